@@ -1,0 +1,7 @@
+#include "app/RegisterTypes.h"
+
+int main()
+{
+    Lanternbrook::RegisterAllTypes();
+    return 0;
+}

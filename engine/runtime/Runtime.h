@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class ContentLibrary;
+class Scene;
+
+// The frame phases, in the order one frame runs them.
+enum class FramePhase {
+    Input,      // platform events into Input
+    Start,      // OnStart of components that have not started
+    Update,     // OnUpdate
+    Routines,   // routines resume
+    Tweens,     // tweens advance
+    LateUpdate, // OnLateUpdate
+    Destroy,    // deferred destruction
+    Render,     // drawing
+};
+
+struct RuntimeOptions {
+    // A virtual clock advances by exactly one frame time per frame: tests and headless runs repeat.
+    bool useVirtualClock = true;
+    double frameTime = 1.0 / 60.0; // the fixed frame time; 0 = measured (real clock only)
+};
+
+// Owns the scenes and runs the frame loop. One runtime exists at a time; it installs the frame time.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* FindCurrent();
+
+    // An empty scene, started at once, added to the running scenes.
+    Scene& CreateScene(std::string name);
+    // A scene that is built but not started: a loader fills it over several frames, then calls
+    // ActivateScene.
+    Scene& CreatePendingScene(std::string name);
+    // Starts a pending scene; with replaceOthers, every other scene is torn down at the end of the
+    // frame (a single-scene switch, as when the loading scene hands over to the game).
+    void ActivateScene(Scene& scene, bool replaceOthers);
+    // Loads content/scenes/NAME.scene.json into a new started scene. Throws LoadError.
+    Scene& LoadScene(ContentLibrary& library, const std::string& name);
+    const std::vector<std::unique_ptr<Scene>>& GetScenes() const { return scenes; }
+    Scene* FindScene(const std::string& name) const;
+
+    // Modules hook into a phase (the tween engine into Tweens, the renderer into Render, ...).
+    int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    void RemovePhaseHandler(int id);
+
+    void StepFrame();
+    void StepFrames(int count);
+    // Steps frames until the game time has advanced by at least the given seconds.
+    void StepSeconds(double seconds);
+
+    void SetAppPaused(bool isPaused);
+    bool IsAppPaused() const { return isAppPaused; }
+    // Tells every component that the app quits and asks the loop to stop.
+    void Quit();
+    bool IsQuitRequested() const { return isQuitRequested; }
+
+    double GetFrameTime() const { return options.frameTime; }
+
+private:
+    void RunPhase(FramePhase phase);
+
+    RuntimeOptions options;
+    std::unique_ptr<Clock> clock;
+    FrameTime frame;
+    double lastClockSeconds = 0.0;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::vector<Scene*> scenesToUnload;
+    struct PhaseHandler {
+        int id;
+        FramePhase phase;
+        std::function<void()> handler;
+    };
+    std::vector<PhaseHandler> handlers;
+    int nextHandlerId = 1;
+    bool isAppPaused = false;
+    bool isQuitRequested = false;
+    bool hasQuit = false;
+};
+
+} // namespace Engine

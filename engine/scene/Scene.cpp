@@ -1,0 +1,352 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+namespace Engine {
+
+Scene::Scene(std::string name) : name(std::move(name)) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+void Scene::Start()
+{
+    if (isStarted)
+        return;
+    isStarted = true;
+    std::vector<Component*> toEnable;
+    std::vector<Component*> toDisable;
+    for (SceneObject* root : std::vector<SceneObject*>(rootViews))
+        root->PropagateActive(true, toEnable, toDisable);
+    RunActivation(toEnable, toDisable);
+}
+
+SceneObject& Scene::CreateObject(std::string objectName, SceneObject* parent)
+{
+    auto object = std::make_unique<SceneObject>(*this, std::move(objectName));
+    SceneObject& reference = *object;
+    Attach(std::move(object), parent);
+    return reference;
+}
+
+void Scene::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent)
+{
+    SceneObject& reference = *object;
+    reference.isAttached = true;
+    if (parent) {
+        parent->AdoptChild(std::move(object), parent->children.size());
+    } else {
+        object->parent = nullptr;
+        roots.push_back(std::move(object));
+        RebuildRootViews();
+    }
+    MarkHierarchyChanged();
+    const bool parentActive = parent ? parent->IsActiveInHierarchy() : isStarted;
+    std::vector<Component*> toEnable;
+    std::vector<Component*> toDisable;
+    reference.PropagateActive(parentActive, toEnable, toDisable);
+    RunActivation(toEnable, toDisable);
+}
+
+std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object)
+{
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& owned) { return owned.get() == &object; });
+    assert(it != roots.end());
+    std::unique_ptr<SceneObject> released = std::move(*it);
+    roots.erase(it);
+    RebuildRootViews();
+    MarkHierarchyChanged();
+    return released;
+}
+
+void Scene::RebuildRootViews()
+{
+    rootViews.clear();
+    rootViews.reserve(roots.size());
+    for (const auto& root : roots)
+        rootViews.push_back(root.get());
+}
+
+void Scene::RunActivation(std::vector<Component*>& toEnable, std::vector<Component*>& toDisable)
+{
+    // Hooks may activate, deactivate or destroy other objects; every Run* re-checks its own state.
+    for (Component* component : toDisable)
+        component->RunDisable();
+    std::stable_sort(toEnable.begin(), toEnable.end(), [](const Component* a, const Component* b) {
+        return a->executionOrder < b->executionOrder;
+    });
+    for (Component* component : toEnable)
+        component->RunEnable();
+}
+
+void Scene::QueueStart(Component& component)
+{
+    if (component.isStartQueued)
+        return;
+    component.isStartQueued = true;
+    startQueue.push_back(&component);
+}
+
+SceneObject* Scene::FindObjectByName(std::string_view objectName) const
+{
+    // Depth-first over active objects.
+    std::vector<SceneObject*> stack(rootViews.rbegin(), rootViews.rend());
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        if (!object->IsActiveInHierarchy())
+            continue;
+        if (object->GetName() == objectName)
+            return object;
+        const auto& children = object->GetChildren();
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    return nullptr;
+}
+
+void Scene::CollectLiveComponents(std::vector<Component*>& result) const
+{
+    std::vector<SceneObject*> stack(rootViews.rbegin(), rootViews.rend());
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        for (const auto& component : object->GetComponents())
+            result.push_back(component.get());
+        const auto& children = object->GetChildren();
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+}
+
+const std::vector<Component*>& Scene::GetUpdateList()
+{
+    if (isUpdateListDirty) {
+        updateList.clear();
+        CollectLiveComponents(updateList);
+        std::stable_sort(updateList.begin(), updateList.end(), [](const Component* a, const Component* b) {
+            return a->executionOrder < b->executionOrder;
+        });
+        isUpdateListDirty = false;
+    }
+    return updateList;
+}
+
+void Scene::RunStartPhase()
+{
+    if (startQueue.empty())
+        return;
+    // Components queued while this phase runs start in the next frame.
+    std::vector<Component*> starting;
+    starting.swap(startQueue);
+    std::stable_sort(starting.begin(), starting.end(), [](const Component* a, const Component* b) {
+        return a->executionOrder < b->executionOrder;
+    });
+    for (Component* component : starting)
+        component->RunStart();
+}
+
+void Scene::RunUpdatePhase()
+{
+    // Components are only deleted in the destroy phase, so the pointers stay valid for the whole walk;
+    // a copy keeps the walk stable when the hierarchy changes under it.
+    const std::vector<Component*> list = GetUpdateList();
+    for (Component* component : list)
+        if (component->isLive && component->isStarted)
+            component->OnUpdate();
+}
+
+void Scene::RunLateUpdatePhase()
+{
+    const std::vector<Component*> list = GetUpdateList();
+    for (Component* component : list)
+        if (component->isLive && component->isStarted)
+            component->OnLateUpdate();
+}
+
+void Scene::RunAppPause(bool isPaused)
+{
+    const std::vector<Component*> list = GetUpdateList();
+    for (Component* component : list)
+        if (component->isLive)
+            component->OnAppPause(isPaused);
+}
+
+void Scene::RunAppQuit()
+{
+    const std::vector<Component*> list = GetUpdateList();
+    for (Component* component : list)
+        if (component->isLive)
+            component->OnAppQuit();
+}
+
+void Scene::Destroy(SceneObject& object)
+{
+    if (object.isDestroyRequested)
+        return;
+    object.isDestroyRequested = true;
+    destroyQueue.push_back({ object.GetId(), true });
+}
+
+void Scene::Destroy(Component& component)
+{
+    if (component.isDestroyRequested)
+        return;
+    component.isDestroyRequested = true;
+    destroyQueue.push_back({ component.GetId(), false });
+}
+
+void Scene::RunDestroyPhase()
+{
+    // Hooks run here may destroy more; keep going until the queue is empty.
+    while (!destroyQueue.empty()) {
+        std::vector<PendingDestroy> pending;
+        pending.swap(destroyQueue);
+        for (const PendingDestroy& entry : pending) {
+            Object* target = ObjectTable::Find(entry.id);
+            if (!target)
+                continue; // already gone with an ancestor
+            if (entry.isObject) {
+                FinishDestroy(*static_cast<SceneObject*>(target));
+            } else {
+                auto* component = static_cast<Component*>(target);
+                SceneObject& owner = component->GetSceneObject();
+                component->RunDestroy();
+                ForgetComponent(*component);
+                auto& owned = owner.components;
+                std::erase_if(owned, [component](const auto& c) { return c.get() == component; });
+                MarkHierarchyChanged();
+            }
+        }
+    }
+}
+
+void Scene::FinishDestroy(SceneObject& object)
+{
+    // Every component of the subtree sees OnDisable, then OnDestroy, parents first; the memory is
+    // freed only after all hooks ran, so hooks may still look at their neighbours.
+    std::vector<SceneObject*> subtree{ &object };
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (SceneObject* child : subtree[i]->GetChildren())
+            subtree.push_back(child);
+    for (SceneObject* node : subtree)
+        for (const auto& component : node->components)
+            component->RunDisable();
+    for (SceneObject* node : subtree) {
+        node->isActiveInHierarchy = false;
+        node->isDestroyRequested = true;
+        for (const auto& component : node->components) {
+            component->RunDestroy();
+            ForgetComponent(*component);
+        }
+    }
+    for (SceneObject* node : subtree)
+        node->ReleaseId();
+
+    std::unique_ptr<SceneObject> owned;
+    if (object.parent)
+        owned = object.parent->ReleaseChild(object);
+    else if (object.isAttached)
+        owned = ReleaseRoot(object);
+    MarkHierarchyChanged();
+    // owned goes out of scope here and frees the subtree.
+}
+
+void Scene::ForgetComponent(Component& component)
+{
+    // The update list is rebuilt before its next use (the hierarchy changed), so only the start
+    // queue needs the pointer removed now.
+    std::erase(startQueue, &component);
+}
+
+void Scene::DestroyAll()
+{
+    for (SceneObject* root : std::vector<SceneObject*>(rootViews))
+        Destroy(*root);
+    RunDestroyPhase();
+    routines.clear();
+}
+
+// Section: routines
+
+RoutineHandle Scene::AddRoutine(Component& owner, Routine routine)
+{
+    const uint64_t id = nextRoutineId++;
+    routines.push_back(std::make_unique<RoutineEntry>(RoutineEntry{ id, &owner, std::move(routine) }));
+    return { id };
+}
+
+void Scene::StopRoutine(uint64_t id)
+{
+    for (const auto& boxed : routines) {
+        RoutineEntry& entry = *boxed;
+        if (entry.id != id)
+            continue;
+        entry.isStopped = true;
+        // A routine cannot destroy its own frame while it runs; that one is freed after it suspends.
+        if (&entry != runningRoutine)
+            entry.routine.Destroy();
+    }
+    if (!isInRoutinePhase)
+        CompactRoutines();
+}
+
+void Scene::StopRoutinesOf(const Component& owner)
+{
+    bool any = false;
+    for (const auto& boxed : routines) {
+        RoutineEntry& entry = *boxed;
+        if (entry.owner != &owner || entry.isStopped)
+            continue;
+        entry.isStopped = true;
+        any = true;
+        if (&entry != runningRoutine)
+            entry.routine.Destroy();
+    }
+    if (any && !isInRoutinePhase)
+        CompactRoutines();
+}
+
+void Scene::CompactRoutines()
+{
+    std::erase_if(routines, [](const auto& entry) { return entry->isStopped || entry->routine.IsDone(); });
+}
+
+void Scene::RunRoutinePhase()
+{
+    if (routines.empty())
+        return;
+    isInRoutinePhase = true;
+    const int64_t frame = Time::FrameCount();
+    const double now = Time::GameTime();
+    // Routines started during this phase were just run up to their first wait; they are appended and
+    // are not resumed before the next frame. Indices stay valid: nothing is erased until the end.
+    const size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *routines[i];
+        if (entry.isStopped)
+            continue;
+        runningRoutine = &entry;
+        try {
+            entry.routine.Step(frame, now);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Routine failed: ") + error.what());
+        }
+        runningRoutine = nullptr;
+        if (entry.isStopped)
+            entry.routine.Destroy();
+    }
+    isInRoutinePhase = false;
+    CompactRoutines();
+}
+
+size_t Scene::GetRunningRoutineCount() const
+{
+    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](const auto& entry) {
+        return !entry->isStopped && !entry->routine.IsDone();
+    }));
+}
+
+} // namespace Engine

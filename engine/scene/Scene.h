@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class InstantiateContext;
+class Prefab;
+struct PrefabComponent;
+struct PrefabObject;
+
+// A tree of scene objects and the per-frame driving of their components. A scene is built first and
+// started afterwards: until Start, nothing is active in the hierarchy and no hook runs, which lets a
+// loader build a large scene over several frames and switch it on at once.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& GetName() const { return name; }
+    bool IsStarted() const { return isStarted; }
+    // Activates the scene: every active object's components are created and enabled, in execution
+    // order and then hierarchy order.
+    void Start();
+
+    SceneObject& CreateObject(std::string objectName, SceneObject* parent = nullptr);
+    // Builds live objects from a template; references inside the template point at the new objects.
+    SceneObject& Instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
+    // Builds every root of a scene file.
+    void InstantiateRoots(const Prefab& prefab);
+
+    // Deferred to the end of the frame: then OnDisable, OnDestroy, and every Ref reads null.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // Tears the scene down at once (scene unload, shutdown). Not for use from inside a hook.
+    void DestroyAll();
+
+    const std::vector<SceneObject*>& GetRoots() const { return rootViews; }
+
+    // Lookups over active objects, in hierarchy order.
+    template <class T>
+    T* FindFirst() const
+    {
+        for (SceneObject* root : rootViews)
+            if (T* found = root->FindComponentInChildren<T>())
+                return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll() const
+    {
+        std::vector<T*> result;
+        for (SceneObject* root : rootViews)
+            root->CollectComponents(result, false);
+        return result;
+    }
+    SceneObject* FindObjectByName(std::string_view objectName) const;
+
+    // Frame phases, called by the frame loop in this order.
+    void RunStartPhase();
+    void RunUpdatePhase();
+    void RunRoutinePhase();
+    void RunLateUpdatePhase();
+    void RunDestroyPhase();
+    void RunAppPause(bool isPaused);
+    void RunAppQuit();
+
+    size_t GetRunningRoutineCount() const;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct RoutineEntry {
+        uint64_t id;
+        Component* owner;
+        Routine routine;
+        bool isStopped = false;
+    };
+
+    void MarkHierarchyChanged() { isUpdateListDirty = true; }
+    void RunActivation(std::vector<Component*>& toEnable, std::vector<Component*>& toDisable);
+    void QueueStart(Component& component);
+    const std::vector<Component*>& GetUpdateList();
+    void CollectLiveComponents(std::vector<Component*>& result) const;
+    // Puts a built or moved object into the tree and brings its components' state in line.
+    void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
+    void RebuildRootViews();
+    void FinishDestroy(SceneObject& object);
+    using PendingFields = std::vector<std::pair<Component*, const PrefabComponent*>>;
+    std::unique_ptr<SceneObject> BuildObject(const PrefabObject& description, InstantiateContext& context,
+                                             PendingFields& pending);
+    std::unique_ptr<SceneObject> BuildPrefab(const Prefab& prefab);
+    void ForgetComponent(Component& component);
+
+    RoutineHandle AddRoutine(Component& owner, Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesOf(const Component& owner);
+    void CompactRoutines();
+
+    std::string name;
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    std::vector<SceneObject*> rootViews;
+    bool isStarted = false;
+
+    std::vector<Component*> updateList; // live or not; checked at call time
+    bool isUpdateListDirty = true;
+    std::vector<Component*> startQueue;
+    struct PendingDestroy {
+        ObjectId id;
+        bool isObject;
+    };
+    std::vector<PendingDestroy> destroyQueue;
+
+    std::vector<std::unique_ptr<RoutineEntry>> routines; // boxed: entries must not move while one runs
+    uint64_t nextRoutineId = 1;
+    const RoutineEntry* runningRoutine = nullptr;
+    bool isInRoutinePhase = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// One stored value. The type is stored with it: reading a key as another type reads it as absent.
+using PreferenceValue = std::variant<std::string, int32_t, float>;
+
+enum class PreferenceType { String, Int, Float };
+
+struct PreferenceEntry {
+    std::string key;
+    PreferenceValue value;
+
+    bool operator==(const PreferenceEntry&) const = default;
+};
+
+// The player's save: typed keys, as the game's records are kept one key per record.
+// Writes go into an open transaction; Save commits it, so "write then flush" is one durable commit.
+// Inside a batch (BeginBatch/EndBatch, nestable) Save only marks the batch dirty and the outermost
+// EndBatch commits once: a save of all game state is then one atomic transaction.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+
+    // Absent when the key is missing or holds another type.
+    virtual std::optional<std::string> FindString(std::string_view key) const = 0;
+    virtual std::optional<int32_t> FindInt(std::string_view key) const = 0;
+    virtual std::optional<float> FindFloat(std::string_view key) const = 0;
+
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual std::optional<PreferenceType> FindType(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Every key with its value, sorted by key.
+    virtual std::vector<PreferenceEntry> Entries() const = 0;
+
+    // Commits what was written since the last commit. Returns false when the write failed.
+    virtual bool Save() = 0;
+    virtual void BeginBatch() = 0;
+    virtual bool EndBatch() = 0;
+
+    // The store the game uses; installed by the runtime, replaced in tests.
+    static PreferenceStore& Current();
+    static void SetCurrent(PreferenceStore* store);
+};
+
+// RAII batch: all saves inside become one commit at the end of the scope.
+class PreferenceBatch {
+public:
+    explicit PreferenceBatch(PreferenceStore& store) : store(store) { store.BeginBatch(); }
+    ~PreferenceBatch() { store.EndBatch(); }
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+
+private:
+    PreferenceStore& store;
+};
+
+// Opening a store: ":memory:" gives the in-memory store; otherwise a SQLite file. A missing folder is
+// created; a file that is not a database or fails its integrity check is moved aside (never
+// deleted), an error is logged and an empty store is opened in its place.
+struct StoreOpenResult {
+    std::unique_ptr<PreferenceStore> store;
+    std::string error; // set when the store could not be opened at all (store is then null)
+};
+StoreOpenResult OpenPreferenceStore(const std::string& path);
+
+// The default save location: $XDG_DATA_HOME/lanternbrook/save.db (or ~/.local/share/...).
+std::string DefaultStorePath();
+
+} // namespace Engine

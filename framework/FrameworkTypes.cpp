@@ -1,0 +1,27 @@
+#include "framework/FrameworkTypes.h"
+
+#include "engine/reflection/FieldCodec.h"
+#include "framework/game_modes/GameModeBehaviour.h"
+#include "framework/game_modes/GameModeManager.h"
+#include "framework/game_state/GameStateComponent.h"
+#include "framework/game_state/GameStateManager.h"
+
+namespace Modules::Framework {
+
+// Execution orders: lower runs first within a frame phase. Components that build indexes on their
+// first frame run before -100..0; the game state manager loads last in the first frame so that
+// everything it restores into exists.
+namespace ExecutionOrder {
+constexpr int GameState = 1000;
+} // namespace ExecutionOrder
+
+void RegisterFrameworkTypes()
+{
+    using namespace Engine;
+    RegisterComponent<GameModes::GameModeBehaviour>("GameModeBehaviour");
+    RegisterComponent<GameModes::GameModeManager>("GameModeManager");
+    RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
+    RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
+}
+
+} // namespace Modules::Framework

@@ -1,0 +1,98 @@
+#include "framework/game_modes/GameModeManager.h"
+
+#include "engine/content/Prefab.h"
+#include "engine/core/Log.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "framework/game_modes/GameModeArgs.h"
+#include "framework/game_modes/GameModeBehaviour.h"
+
+namespace Modules::Framework::GameModes {
+
+void GameModeManager::OnStart() { InitGameModes(); }
+
+void GameModeManager::OnDestroy()
+{
+    onActivate.RemoveAllListeners();
+    onDeactivate.RemoveAllListeners();
+    onChange.RemoveAllListeners();
+}
+
+void GameModeManager::InitGameModes()
+{
+    for (const auto& prefab : gameModePrefabs) {
+        if (!prefab)
+            continue;
+        const Engine::TypeInfo* modeType = Engine::TypeRegistry::Global().Find<GameModeBehaviour>();
+        if (!modeType || !prefab->RootHasComponent(*modeType)) {
+            const std::string name = prefab->roots.empty() ? prefab->GetPath() : prefab->GetRoot().name;
+            Engine::Log::Warning("Missing GameModeBehaviour: " + name);
+            continue;
+        }
+        Engine::SceneObject& clone = GetScene().Instantiate(*prefab, &GetSceneObject());
+        GameModeBehaviour* mode = clone.FindComponent<GameModeBehaviour>();
+        mode->Init();
+        gameModes.emplace_back(mode);
+    }
+    if (Exists(defaultGameModeId))
+        SwitchTo(defaultGameModeId, nullptr);
+}
+
+void GameModeManager::SwitchTo(const std::string& gameModeId, std::shared_ptr<GameModeArgs> args)
+{
+    GameModeBehaviour* active = FindActiveGameMode();
+    std::string previous;
+    if (active && active->gameModeId != gameModeId) {
+        previous = active->gameModeId;
+        active->Deactivate();
+        onDeactivate.Invoke(Events::GameModeDeactivateEvent(previous));
+    }
+
+    GameModeBehaviour* target = FindById(gameModeId);
+    std::string current;
+    if (target) {
+        current = target->gameModeId;
+        target->Activate(std::move(args));
+        onActivate.Invoke(Events::GameModeActivateEvent(gameModeId));
+    }
+    onChange.Invoke(Events::GameModeChangeEvent(previous, current));
+}
+
+bool GameModeManager::Exists(const std::string& gameModeId) const { return FindById(gameModeId) != nullptr; }
+
+std::vector<GameModeBehaviour*> GameModeManager::GetGameModes() const
+{
+    std::vector<GameModeBehaviour*> live;
+    for (const auto& mode : gameModes)
+        if (GameModeBehaviour* alive = mode.Get())
+            live.push_back(alive);
+    return live;
+}
+
+GameModeBehaviour* GameModeManager::FindById(const std::string& gameModeId) const
+{
+    for (const auto& mode : gameModes)
+        if (GameModeBehaviour* alive = mode.Get(); alive && alive->gameModeId == gameModeId)
+            return alive;
+    return nullptr;
+}
+
+GameModeBehaviour* GameModeManager::FindActiveGameMode() const
+{
+    for (const auto& mode : gameModes)
+        if (GameModeBehaviour* alive = mode.Get(); alive && alive->IsActive())
+            return alive;
+    return nullptr;
+}
+
+void GameModeManager::Reflect(Engine::TypeBuilder<GameModeManager>& type)
+{
+    type.Field("defaultGameModeId", &GameModeManager::defaultGameModeId)
+        .Field("gameModePrefabs", &GameModeManager::gameModePrefabs)
+        .Field("onActivate", &GameModeManager::onActivate)
+        .Field("onDeactivate", &GameModeManager::onDeactivate)
+        .Field("onChange", &GameModeManager::onChange)
+        .Method("SwitchTo", &GameModeManager::SwitchTo);
+}
+
+} // namespace Modules::Framework::GameModes

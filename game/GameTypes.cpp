@@ -1,0 +1,9 @@
+#include "game/GameTypes.h"
+
+namespace Modules::Game {
+
+void RegisterGameTypes()
+{
+}
+
+} // namespace Modules::Game

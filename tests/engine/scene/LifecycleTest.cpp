@@ -1,0 +1,208 @@
+#include "support/RuntimeFixture.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::Component;
+using Engine::SceneObject;
+
+std::vector<std::string>* journal = nullptr;
+
+// Records every hook it receives as "name:Hook".
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    std::function<void(Recorder&)> onCreate;
+    std::function<void(Recorder&)> onUpdate;
+
+protected:
+    void OnCreate() override
+    {
+        Note("Create");
+        if (onCreate)
+            onCreate(*this);
+    }
+    void OnEnable() override { Note("Enable"); }
+    void OnStart() override { Note("Start"); }
+    void OnUpdate() override
+    {
+        Note("Update");
+        if (onUpdate)
+            onUpdate(*this);
+    }
+    void OnLateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("Disable"); }
+    void OnDestroy() override { Note("Destroy"); }
+
+private:
+    void Note(const char* hook)
+    {
+        if (journal)
+            journal->push_back(label + ":" + hook);
+    }
+};
+
+class LifecycleTest : public Testing::RuntimeFixture {
+protected:
+    LifecycleTest() { journal = &lines; }
+    ~LifecycleTest() override { journal = nullptr; }
+
+    Recorder& Add(SceneObject& object, std::string label)
+    {
+        Recorder& recorder = object.AddComponent<Recorder>();
+        recorder.label = std::move(label);
+        return recorder;
+    }
+
+    std::vector<std::string> lines;
+};
+
+using ::testing::ElementsAre;
+
+TEST_F(LifecycleTest, AddingToActiveObjectCreatesAndEnablesAtOnceAndStartsNextFrame)
+{
+    SceneObject& object = GetScene().CreateObject("a");
+    Add(object, "a");
+    EXPECT_THAT(lines, ElementsAre("a:Create", "a:Enable"));
+    lines.clear();
+    Step();
+    EXPECT_THAT(lines, ElementsAre("a:Start", "a:Update", "a:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsInTheFollowingFrame)
+{
+    SceneObject& object = GetScene().CreateObject("a");
+    Recorder& first = Add(object, "a");
+    bool added = false;
+    first.onUpdate = [&](Recorder& self) {
+        if (!added) {
+            added = true;
+            Add(self.GetSceneObject(), "b");
+        }
+    };
+    Step();
+    lines.clear();
+    Step();
+    EXPECT_THAT(lines, ElementsAre("b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectGetsCreateOnFirstActivationOnly)
+{
+    SceneObject& object = GetScene().CreateObject("a");
+    object.SetActive(false);
+    Add(object, "a");
+    EXPECT_TRUE(lines.empty());
+    object.SetActive(true);
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_THAT(lines, ElementsAre("a:Create", "a:Enable", "a:Disable", "a:Enable"));
+}
+
+TEST_F(LifecycleTest, DeactivatingAnAncestorDisablesTheSubtreeAndNoUpdatesRun)
+{
+    SceneObject& parent = GetScene().CreateObject("p");
+    SceneObject& child = GetScene().CreateObject("c", &parent);
+    Add(parent, "p");
+    Add(child, "c");
+    Step();
+    lines.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.IsActiveInHierarchy());
+    EXPECT_TRUE(child.IsActiveSelf());
+    Step();
+    EXPECT_THAT(lines, ElementsAre("p:Disable", "c:Disable"));
+}
+
+TEST_F(LifecycleTest, ParentsAreCreatedBeforeChildrenAndExecutionOrderWins)
+{
+    // A detached build: the hooks run when the finished tree joins the scene.
+    SceneObject& parent = GetScene().CreateObject("p");
+    parent.SetActive(false);
+    SceneObject& child = GetScene().CreateObject("c", &parent);
+    Add(parent, "p");
+    Add(child, "c");
+    parent.SetActive(true);
+    EXPECT_THAT(lines, ElementsAre("p:Create", "p:Enable", "c:Create", "c:Enable"));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndNullsRefs)
+{
+    SceneObject& object = GetScene().CreateObject("a");
+    SceneObject& child = GetScene().CreateObject("child", &object);
+    Recorder& recorder = Add(child, "c");
+    Engine::Ref<Recorder> ref(&recorder);
+    Engine::Ref<SceneObject> objectRef(&object);
+    Step();
+    lines.clear();
+
+    recorder.onUpdate = [&](Recorder&) { GetScene().Destroy(object); };
+    Step();
+    EXPECT_TRUE(ref.IsNull());
+    EXPECT_TRUE(objectRef.IsNull());
+    // The component still got its update and late update in the frame it was destroyed in.
+    EXPECT_THAT(lines, ElementsAre("c:Update", "c:LateUpdate", "c:Disable", "c:Destroy"));
+    EXPECT_EQ(GetScene().FindObjectByName("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, RefReadsNullAfterSlotReuse)
+{
+    SceneObject& first = GetScene().CreateObject("first");
+    Engine::Ref<SceneObject> stale(&first);
+    GetScene().Destroy(first);
+    Step();
+    SceneObject& second = GetScene().CreateObject("second");
+    EXPECT_TRUE(stale.IsNull());
+    EXPECT_EQ(Engine::Ref<SceneObject>(&second).Get(), &second);
+}
+
+TEST_F(LifecycleTest, LookupsSeeActiveObjectsInHierarchyOrder)
+{
+    SceneObject& a = GetScene().CreateObject("same");
+    SceneObject& b = GetScene().CreateObject("b");
+    SceneObject& nested = GetScene().CreateObject("same", &b);
+    SceneObject& hidden = GetScene().CreateObject("hidden");
+    Recorder& ra = Add(a, "a");
+    Recorder& rb = Add(nested, "n");
+    Add(hidden, "h");
+    hidden.SetActive(false);
+
+    EXPECT_EQ(GetScene().FindObjectByName("same"), &a);
+    a.SetActive(false);
+    EXPECT_EQ(GetScene().FindObjectByName("same"), &nested);
+    EXPECT_EQ(GetScene().FindObjectByName("hidden"), nullptr);
+    a.SetActive(true);
+    EXPECT_EQ(GetScene().FindFirst<Recorder>(), &ra);
+    EXPECT_THAT(GetScene().FindAll<Recorder>(), ElementsAre(&ra, &rb));
+}
+
+TEST_F(LifecycleTest, DisablingInOnCreateSkipsEnable)
+{
+    SceneObject& object = GetScene().CreateObject("a");
+    object.SetActive(false);
+    Recorder& recorder = Add(object, "a");
+    recorder.onCreate = [](Recorder& self) { self.GetSceneObject().SetActive(false); };
+    object.SetActive(true);
+    EXPECT_THAT(lines, ElementsAre("a:Create"));
+    EXPECT_FALSE(recorder.IsActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, TimeAdvancesByTheFixedFrameTime)
+{
+    Step();
+    EXPECT_EQ(Engine::Time::FrameCount(), 1);
+    EXPECT_DOUBLE_EQ(Engine::Time::GameTime(), 0.0);
+    Step(60);
+    EXPECT_EQ(Engine::Time::FrameCount(), 61);
+    EXPECT_NEAR(Engine::Time::GameTime(), 1.0, 1e-9);
+    EXPECT_NEAR(Engine::Time::FixedTime(), 1.0, 1e-9);
+}
+
+} // namespace
