@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/MethodArgs.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 #include <memory>
@@ -9,7 +10,6 @@
 
 namespace Engine {
 
-class Component;
 
 // A listener written in content: a target component and one of its reflected methods, with an
 // optional authored argument. The method adapter comes from the type registry.

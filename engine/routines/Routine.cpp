@@ -44,7 +44,10 @@ bool Routine::Step(int64_t frame, double gameTime)
     switch (promise.wait) {
     case WaitKind::None: ready = true; break;
     case WaitKind::Frame: ready = frame >= promise.resumeFrame; break;
-    case WaitKind::Seconds: ready = frame >= promise.resumeFrame && gameTime >= promise.resumeTime; break;
+    case WaitKind::Seconds:
+        // Frame times are sums of fractions; a hair of tolerance keeps "0.5 s later" on the intended frame.
+        ready = frame >= promise.resumeFrame && gameTime + 1e-7 >= promise.resumeTime;
+        break;
     case WaitKind::Predicate: ready = frame >= promise.resumeFrame && (!promise.predicate || promise.predicate()); break;
     case WaitKind::Child: ready = false; break;
     }

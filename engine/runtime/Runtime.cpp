@@ -114,7 +114,10 @@ void Runtime::StepFrame()
         delta = 0.0;
     frame.frameCount += 1;
     frame.deltaTime = delta;
-    frame.time += delta;
+    if (options.useVirtualClock)
+        frame.time = static_cast<double>(frame.frameCount - 1) * options.frameTime; // no drift from summing
+    else
+        frame.time += delta;
     frame.fixedTime = std::floor(frame.time / Time::FixedStep + 1e-9) * Time::FixedStep;
     frame.unscaledTime = clock->Seconds();
     Time::Set(frame);

@@ -55,7 +55,8 @@ public:
     virtual void BeginBatch() = 0;
     virtual bool EndBatch() = 0;
 
-    // The store the game uses; installed by the runtime, replaced in tests.
+    // The store the game uses; installed by the runtime, replaced in tests. Current() aborts when
+    // no store is installed: reaching the save before start-up is a bug, not a state to handle.
     static PreferenceStore& Current();
     static void SetCurrent(PreferenceStore* store);
 };

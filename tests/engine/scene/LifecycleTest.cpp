@@ -19,7 +19,8 @@ std::vector<std::string>* journal = nullptr;
 // Records every hook it receives as "name:Hook".
 class Recorder : public Component {
 public:
-    std::string label = "r";
+    explicit Recorder(std::string label = "r") : label(std::move(label)) {}
+    std::string label;
     std::function<void(Recorder&)> onCreate;
     std::function<void(Recorder&)> onUpdate;
 
@@ -57,9 +58,7 @@ protected:
 
     Recorder& Add(SceneObject& object, std::string label)
     {
-        Recorder& recorder = object.AddComponent<Recorder>();
-        recorder.label = std::move(label);
-        return recorder;
+        return object.AddComponent<Recorder>(std::move(label));
     }
 
     std::vector<std::string> lines;
