@@ -25,7 +25,10 @@ class Runtime;
 // applies the queued events in the order they came. So an event fed between frame N and frame N+1
 // is seen in frame N+1 and only there: a script's `press X Y` followed by `frames 1` is seen as a
 // press in exactly that frame. A platform pump that polls from its own Input-phase handler must be
-// added before Install is called, so that it runs ahead of BeginFrame in the same phase.
+// added before Install is called, so that it runs ahead of BeginFrame in the same phase. The SDL
+// pump converts touch coordinates (0..1 in SDL) to screen pixels, drops the mouse events SDL makes
+// up from touches (which == SDL_TOUCH_MOUSEID) because touches arrive on their own, and drops key
+// repeats.
 //
 // No transition is lost: a finger (or the mouse button, or a key) that goes down and up again before
 // one frame could see it is seen down in one frame and up in the next. The feeding queue stops at the
