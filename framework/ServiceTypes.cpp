@@ -1,7 +1,9 @@
 #include "framework/ServiceTypes.h"
 
 #include "framework/currency/CurrencyTypes.h"
+#include "framework/localization/LocalizationTypes.h"
 #include "framework/resources/ResourceTypes.h"
+#include "framework/settings/SettingsTypes.h"
 
 namespace Modules::Framework {
 
@@ -9,6 +11,8 @@ void RegisterServiceTypes()
 {
     Currency::RegisterCurrencyTypes();
     Resources::RegisterResourceTypes();
+    Settings::RegisterSettingsTypes();
+    Localization::RegisterLocalizationTypes();
 }
 
 } // namespace Modules::Framework
