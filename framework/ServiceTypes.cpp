@@ -1,7 +1,9 @@
 #include "framework/ServiceTypes.h"
 
 #include "framework/currency/CurrencyTypes.h"
+#include "framework/legal/LegalTypes.h"
 #include "framework/localization/LocalizationTypes.h"
+#include "framework/notifications/NotificationTypes.h"
 #include "framework/resources/ResourceTypes.h"
 #include "framework/settings/SettingsTypes.h"
 
@@ -13,6 +15,8 @@ void RegisterServiceTypes()
     Resources::RegisterResourceTypes();
     Settings::RegisterSettingsTypes();
     Localization::RegisterLocalizationTypes();
+    Legal::RegisterLegalTypes();
+    Notifications::RegisterNotificationTypes();
 }
 
 } // namespace Modules::Framework
