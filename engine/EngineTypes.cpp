@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes()
     // Engine components (renderers, UI, audio) register here as they are added.
     RegisterPhysicsTypes();
     RegisterRenderTypes();
+    RegisterAudioTypes();
 }
 
 } // namespace Engine
