@@ -1,5 +1,6 @@
 #include "framework/ServiceTypes.h"
 
+#include "framework/analytics/AnalyticsTypes.h"
 #include "framework/currency/CurrencyTypes.h"
 #include "framework/legal/LegalTypes.h"
 #include "framework/localization/LocalizationTypes.h"
@@ -17,6 +18,7 @@ void RegisterServiceTypes()
     Localization::RegisterLocalizationTypes();
     Legal::RegisterLegalTypes();
     Notifications::RegisterNotificationTypes();
+    Analytics::RegisterAnalyticsTypes();
 }
 
 } // namespace Modules::Framework
