@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
@@ -8,6 +9,7 @@ void RegisterEngineTypes()
 {
     // Engine components (renderers, UI, audio) register here as they are added.
     RegisterPhysicsTypes();
+    RegisterAudioTypes();
 }
 
 } // namespace Engine
