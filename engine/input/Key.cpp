@@ -59,7 +59,8 @@ std::optional<Key> FindKeyByName(std::string_view name)
         Key key;
     };
     static constexpr Alias aliases[] = {
-        { "Esc", Key::Escape }, { "Enter", Key::Return }, { "+", Key::Plus }, { "-", Key::Minus },
+        { "Esc", Key::Escape }, { "Enter", Key::Return }, { "+", Key::Plus }, { "=", Key::Plus },
+        { "-", Key::Minus }, { "Keypad +", Key::Plus }, { "Keypad -", Key::Minus }, { "Keypad Enter", Key::Return },
     };
     for (const Alias& alias : aliases)
         if (EqualsIgnoringCase(alias.name, name))

@@ -35,8 +35,9 @@ inline constexpr int KeyCount = static_cast<int>(Key::Count);
 // "Left", "Right", "Up", "Down", "Plus", "Minus".
 std::span<const EnumName<Key>> EnumNames(Key);
 const char* KeyName(Key key);
-// Case-insensitive; single letters and digits, the names above, and the aliases "Esc", "Enter", "+"
-// and "-". Null for anything else.
+// Case-insensitive; single letters and digits, the names above, and the aliases "Esc", "Enter", "+",
+// "=", "-", "Keypad +", "Keypad -" and "Keypad Enter" (SDL's key names, in any case, map too).
+// Null for anything else.
 std::optional<Key> FindKeyByName(std::string_view name);
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/Ray.h"
+#include "engine/render/Ray.h"
 #include "engine/physics/RaycastHit2D.h"
 
 #include <glm/vec3.hpp>
@@ -21,6 +21,8 @@ class Scene;
 // A ray meets a collider where it crosses the collider's own local plane: the ray is carried into
 // the object's local space with the inverse world matrix, meets local z = 0 there, and the crossing
 // is tested against the 2D shape. Rays parallel to the plane, and planes behind the origin, miss.
+// A pointer ray comes from the camera (Camera::ScreenPointToRay); a direction that is not of unit
+// length is normalised first, so distances are always world units along the ray.
 class Physics2D {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();

@@ -298,7 +298,8 @@ TEST(KeyNames, FindByNameAndAliases)
         { "A", Key::A }, { "z", Key::Z }, { "0", Key::Digit0 }, { "9", Key::Digit9 },
         { "escape", Key::Escape }, { "Esc", Key::Escape }, { "Enter", Key::Return }, { "Return", Key::Return },
         { "SPACE", Key::Space }, { "+", Key::Plus }, { "Minus", Key::Minus }, { "-", Key::Minus },
-        { "Left", Key::Left }, { "", std::nullopt }, { "F1", std::nullopt }, { "AA", std::nullopt },
+        { "Left", Key::Left }, { "keypad +", Key::Plus }, { "=", Key::Plus }, { "return", Key::Return },
+        { "", std::nullopt }, { "F1", std::nullopt }, { "AA", std::nullopt },
     };
     for (const Case& test : cases)
         EXPECT_EQ(Engine::FindKeyByName(test.name), test.key) << test.name;
