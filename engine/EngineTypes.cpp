@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine {
 
@@ -8,6 +9,7 @@ void RegisterEngineTypes()
 {
     // Engine components (renderers, UI, audio) register here as they are added.
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
 }
 
 } // namespace Engine
