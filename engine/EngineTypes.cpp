@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes()
     // Engine components (renderers, UI, audio) register here as they are added.
     RegisterPhysicsTypes();
     RegisterRenderTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Engine

@@ -121,44 +121,33 @@ void Image::AddFilled(DrawList& list, const DrawItem& base, const Sprite* drawn,
         list.AddSprite(base, drawn, rect, SpriteDrawMode::Simple);
         return;
     }
-    // The fill cuts the nominal rectangle; art beyond it (a shadow) is cut along with the texture.
-    DrawItem item = base;
-    item.texture = drawn ? drawn->texture.get() : nullptr;
-    Rect area = drawn ? drawn->GetDrawRect(rect) : rect;
-    Rect uv = drawn ? drawn->uv : Rect{ 0.0f, 0.0f, 1.0f, 1.0f };
-    if (area.IsEmpty())
-        return;
-    // uv runs left to right and top to bottom, the area left to right and bottom to top.
+    // The fill cuts the nominal rectangle; art beyond it (a shadow) is cut along with it, so the
+    // part kept is the padded area up to the cut.
+    Rect part = drawn ? drawn->GetDrawRect(rect) : rect;
     if (fillMethod == FillMethod::Horizontal) {
-        if (fillOrigin == FillOrigin::Start) {
-            const float kept = std::clamp((rect.x + amount * rect.width - area.x) / area.width, 0.0f, 1.0f);
-            area.width *= kept;
-            uv.width *= kept;
-        } else {
-            const float kept = std::clamp((area.XMax() - (rect.XMax() - amount * rect.width)) / area.width, 0.0f, 1.0f);
-            area.x = area.XMax() - area.width * kept;
-            area.width *= kept;
-            uv.x += uv.width * (1.0f - kept);
-            uv.width *= kept;
-        }
+        const float cut = fillOrigin == FillOrigin::Start ? rect.x + amount * rect.width : rect.XMax() - amount * rect.width;
+        const float low = fillOrigin == FillOrigin::Start ? part.x : std::clamp(cut, part.x, part.XMax());
+        const float high = fillOrigin == FillOrigin::Start ? std::clamp(cut, part.x, part.XMax()) : part.XMax();
+        part.x = low;
+        part.width = high - low;
     } else {
-        if (fillOrigin == FillOrigin::Start) {
-            const float kept = std::clamp((rect.y + amount * rect.height - area.y) / area.height, 0.0f, 1.0f);
-            area.height *= kept;
-            uv.y += uv.height * (1.0f - kept);
-            uv.height *= kept;
-        } else {
-            const float kept =
-                std::clamp((area.YMax() - (rect.YMax() - amount * rect.height)) / area.height, 0.0f, 1.0f);
-            area.y = area.YMax() - area.height * kept;
-            area.height *= kept;
-            uv.height *= kept;
-        }
+        const float cut = fillOrigin == FillOrigin::Start ? rect.y + amount * rect.height : rect.YMax() - amount * rect.height;
+        const float low = fillOrigin == FillOrigin::Start ? part.y : std::clamp(cut, part.y, part.YMax());
+        const float high = fillOrigin == FillOrigin::Start ? std::clamp(cut, part.y, part.YMax()) : part.YMax();
+        part.y = low;
+        part.height = high - low;
     }
-    if (area.IsEmpty())
+    if (part.IsEmpty())
         return;
-    item.rect = area;
-    item.uv = uv;
+    if (drawn) {
+        list.AddSpritePart(base, *drawn, rect, part);
+        return;
+    }
+    DrawItem item = base;
+    item.texture = nullptr;
+    item.rect = part;
+    item.uv = { (part.x - rect.x) / rect.width, (rect.YMax() - part.YMax()) / rect.height, part.width / rect.width,
+                part.height / rect.height };
     list.Add(item);
 }
 

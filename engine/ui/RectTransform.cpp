@@ -77,6 +77,7 @@ void RectTransform::ApplyLayout()
 {
     // Take over moves others made since the last layout, then place.
     anchoredPosition = GetAnchoredPosition();
+    hasWrittenPosition = false;
     const std::optional<glm::vec2> position = FindLayoutPosition();
     if (!position) {
         hasWrittenPosition = false;
