@@ -3,6 +3,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes()
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterAudioTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Engine
