@@ -1,7 +1,15 @@
-#include "app/RegisterTypes.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
 
-int main()
+#include <cstdio>
+
+int main(int argc, char** argv)
 {
-    Lanternbrook::RegisterAllTypes();
-    return 0;
+    const Lanternbrook::ParseResult parsed = Lanternbrook::ParseCommandLine(argc, argv);
+    if (!parsed.commandLine) {
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        std::fputc('\n', parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    return Lanternbrook::RunGame(*parsed.commandLine);
 }

@@ -1,10 +1,17 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+
 namespace Engine {
 
 void RegisterEngineTypes()
 {
     // Engine components (renderers, UI, audio) register here as they are added.
+    RegisterPhysicsTypes();
+    RegisterRenderTypes();
+    RegisterAudioTypes();
 }
 
 } // namespace Engine

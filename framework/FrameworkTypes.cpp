@@ -5,6 +5,7 @@
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
+#include "framework/ServiceTypes.h"
 
 namespace Modules::Framework {
 
@@ -22,6 +23,7 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameModes::GameModeManager>("GameModeManager");
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
+    RegisterServiceTypes();
 }
 
 } // namespace Modules::Framework

@@ -9,6 +9,16 @@
 
 namespace Modules::Framework::GameModes {
 
+namespace {
+std::string& DeveloperStartMode()
+{
+    static std::string gameModeId;
+    return gameModeId;
+}
+} // namespace
+
+void GameModeManager::SetDeveloperStartMode(std::string gameModeId) { DeveloperStartMode() = std::move(gameModeId); }
+
 void GameModeManager::OnStart() { InitGameModes(); }
 
 void GameModeManager::OnDestroy()
@@ -34,7 +44,10 @@ void GameModeManager::InitGameModes()
         mode->Init();
         gameModes.emplace_back(mode);
     }
-    if (Exists(defaultGameModeId))
+    const std::string& developerMode = DeveloperStartMode();
+    if (!developerMode.empty() && Exists(developerMode))
+        SwitchTo(developerMode, nullptr);
+    else if (Exists(defaultGameModeId))
         SwitchTo(defaultGameModeId, nullptr);
 }
 

@@ -42,6 +42,10 @@ public:
 
     static void Reflect(Engine::TypeBuilder<GameModeManager>& type);
 
+    // Developer option (--start-mode): when set and such a mode exists, it replaces the authored
+    // default mode of every manager that builds its modes afterwards.
+    static void SetDeveloperStartMode(std::string gameModeId);
+
 protected:
     void OnStart() override;
     void OnDestroy() override;

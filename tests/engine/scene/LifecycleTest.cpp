@@ -42,6 +42,8 @@ protected:
     void OnLateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("Disable"); }
     void OnDestroy() override { Note("Destroy"); }
+    void OnAppPause(bool isPaused) override { Note(isPaused ? "Pause" : "Resume"); }
+    void OnAppQuit() override { Note("Quit"); }
 
 private:
     void Note(const char* hook)
@@ -202,6 +204,23 @@ TEST_F(LifecycleTest, TimeAdvancesByTheFixedFrameTime)
     EXPECT_EQ(Engine::Time::FrameCount(), 61);
     EXPECT_NEAR(Engine::Time::GameTime(), 1.0, 1e-9);
     EXPECT_NEAR(Engine::Time::FixedTime(), 1.0, 1e-9);
+}
+
+TEST_F(LifecycleTest, PauseResumeAndQuitReachLiveComponentsOnly)
+{
+    Add(GetScene().CreateObject("live"), "live");
+    SceneObject& hidden = GetScene().CreateObject("hidden");
+    Add(hidden, "hidden");
+    hidden.SetActive(false);
+    Step();
+    lines.clear();
+    GetRuntime().SetAppPaused(true);
+    GetRuntime().SetAppPaused(true); // no second pause
+    GetRuntime().SetAppPaused(false);
+    GetRuntime().Quit();
+    GetRuntime().Quit();
+    EXPECT_THAT(lines, ElementsAre("live:Pause", "live:Resume", "live:Quit"));
+    EXPECT_TRUE(GetRuntime().IsQuitRequested());
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/PcmBuffer.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// The game's music and sounds are made at start rather than shipped: a slow, warm music loop (a
+// pentatonic music-box arpeggio over a soft pad) and short, soft effects. Everything is
+// deterministic, so the same buffers come out on every run.
+class SoundSynth {
+public:
+    // The clip names. Music: "theme". Sounds: "tap", "merge" (rising chime), "throw" (whoosh),
+    // "order" (bells), "levelup" (fanfare), "quest" (quest complete).
+    static constexpr std::string_view MusicClip = "theme";
+    static const std::vector<std::string_view>& GetSoundNames();
+
+    static constexpr int MusicSampleRate = 22050;
+    static constexpr int SoundSampleRate = 44100;
+    static constexpr double MusicLoopSeconds = 16.0;
+
+    // The music loop: stereo, exactly MusicLoopSeconds long, and seamless when repeated.
+    static PcmBuffer MakeMusicLoop();
+    // One sound by name; an empty buffer for an unknown name.
+    static PcmBuffer MakeSound(std::string_view name);
+};
+
+} // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// A pull parser over JSON text that reads straight into records, without building a document: the
+// load path of every persisted record runs through it. Any syntax error or type mismatch sets the
+// failed flag; from then on every read returns false.
+class JsonReader {
+public:
+    enum class Kind { Null, Bool, Number, String, Array, Object, End, Invalid };
+
+    explicit JsonReader(std::string_view text) : text(text) {}
+
+    bool HasFailed() const { return hasFailed; }
+    bool Fail()
+    {
+        hasFailed = true;
+        return false;
+    }
+    Kind Peek();
+
+    bool ReadInt(long long& value);
+    bool ReadUnsigned(unsigned long long& value);
+    bool ReadDouble(double& value);
+    bool ReadBool(bool& value);
+    bool ReadString(std::string& value);
+    bool ReadNull();
+
+    // Objects: BeginObject, then NextKey until it returns false (at the closing brace), reading or
+    // skipping one value after each key.
+    bool BeginObject();
+    bool NextKey(std::string_view& key);
+    // Arrays: BeginArray, then NextElement until it returns false, reading one value after each.
+    bool BeginArray();
+    bool NextElement();
+
+    bool SkipValue();
+    // The raw text of the next value, for types read by a slower general path.
+    bool CaptureValue(std::string_view& raw);
+    // True when only white space is left.
+    bool IsAtEnd();
+
+private:
+    void SkipWhitespace();
+    bool Expect(char c);
+    bool ReadNumberText(std::string_view& number, bool& isInteger);
+    bool ReadStringInto(std::string& out);
+    bool AfterValueInContainer();
+    bool OpenContainer(Kind kind);
+    // Steps to the next member or element; false (and the container closed) at the closing bracket.
+    bool NextInContainer(char closing);
+
+    std::string_view text;
+    size_t position = 0;
+    bool hasFailed = false;
+    int depth = 0;
+    // Per open container: whether the next key/element needs a comma first. Bit per level.
+    uint64_t needsCommaBits = 0;
+    std::string keyScratch;
+};
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+namespace Engine {
+
+class DrawList;
+
+// Anything that puts items into the frame: sprite renderers, UI canvases, debug overlays. A drawable
+// is listed while registered (components register in OnEnable and unregister in OnDisable); the
+// renderer asks every listed drawable once per frame, in registration order, which is also the
+// order of items that sort equal.
+class Drawable {
+public:
+    virtual void CollectDraws(DrawList& list) = 0;
+
+    static const std::vector<Drawable*>& GetRegistered();
+
+protected:
+    Drawable() = default;
+    virtual ~Drawable();
+    Drawable(const Drawable&) = delete;
+    Drawable& operator=(const Drawable&) = delete;
+
+    // Safe to call twice; the destructor unregisters as well.
+    void RegisterDrawable();
+    void UnregisterDrawable();
+    bool IsDrawableRegistered() const { return isRegistered; }
+
+private:
+    bool isRegistered = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace Engine {
+
+// An image in memory: 32-bit RGBA pixels (SDL_PIXELFORMAT_RGBA32, straight alpha). Textures are
+// always shared (Create*), immutable once made, and uploaded to the drawing device lazily by the
+// back end that draws them; a back end forgets its copy once the last owner lets the texture go.
+// A texture that must change is replaced by a new one.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    // Takes ownership of the surface, converting it to RGBA32 when it has another format. Null when
+    // the surface is null or cannot be converted.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+    // A texture of the given size, all pixels transparent.
+    static std::shared_ptr<Texture> CreateBlank(int width, int height, std::string name);
+    // A one-pixel opaque white texture shared by everything that draws plain colour.
+    static const std::shared_ptr<Texture>& White();
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int GetWidth() const { return width; }
+    int GetHeight() const { return height; }
+    const std::string& GetName() const { return name; }
+    // Unique for the life of the process; back ends key their uploaded copies by it.
+    uint64_t GetId() const { return id; }
+    // The pixels; only for code that builds or reads images (factories, screenshots, tests).
+    SDL_Surface* GetSurface() const { return surface; }
+    // Reads one pixel as 0xRRGGBBAA; 0 outside the image.
+    uint32_t ReadPixel(int x, int y) const;
+    // Writes the image to a PNG file; false (with the reason logged) on failure.
+    bool SavePng(const std::string& path) const;
+
+    // Smooth (linear) filtering is right for art drawn at a different size; text at its exact size
+    // asks for nearest so it stays crisp.
+    bool IsSmooth() const { return isSmooth; }
+    void SetSmooth(bool smooth) { isSmooth = smooth; }
+
+private:
+    Texture(SDL_Surface* surface, std::string name);
+
+    SDL_Surface* surface = nullptr; // owned; RGBA32
+    int width = 0;
+    int height = 0;
+    std::string name;
+    uint64_t id = 0;
+    bool isSmooth = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Modules::Framework::Currency {
+
+void RegisterCurrencyTypes();
+
+} // namespace Modules::Framework::Currency

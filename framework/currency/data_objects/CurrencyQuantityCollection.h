@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/currency/data_objects/CurrencyQuantity.h"
+#include "framework/utilities/IdList.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Modules::Framework::Currency::DataObjects {
+
+// One entry per currency: the balances of the player (stored under "currency_state") or a list of
+// prices. Add ignores an entry whose currency is already present.
+class CurrencyQuantityCollection : public Utilities::IdList<CurrencyQuantity> {
+public:
+    static void Reflect(Engine::TypeBuilder<CurrencyQuantityCollection>& type);
+
+    // {"items": [...]}, entries in collection order.
+    friend void to_json(nlohmann::ordered_json& json, const CurrencyQuantityCollection& collection);
+    friend void from_json(const nlohmann::ordered_json& json, CurrencyQuantityCollection& collection);
+};
+
+} // namespace Modules::Framework::Currency::DataObjects

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Modules::Framework::Legal {
+
+void RegisterLegalTypes();
+
+} // namespace Modules::Framework::Legal

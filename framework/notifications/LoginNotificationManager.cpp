@@ -1,0 +1,92 @@
+#include "framework/notifications/LoginNotificationManager.h"
+
+#include "engine/core/Calendar.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/PreferenceStore.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/localization/data_objects/LocalizationItem.h"
+#include "framework/notifications/NotificationManager.h"
+#include "framework/notifications/data_objects/LoginNotificationDefinition.h"
+#include "framework/utilities/JsonFields.h"
+
+namespace Modules::Framework::LoginNotifications {
+
+void LoginNotificationManager::OnCreate()
+{
+    localizationManager = GetScene().FindFirst<Localization::LocalizationManager>();
+    notificationManager = GetScene().FindFirst<Notifications::NotificationManager>();
+}
+
+Engine::LocalDateTime LoginNotificationManager::FireTime(const Engine::LocalDateTime& now, int hoursSinceStartOfDay)
+{
+    const Engine::LocalDateTime startOfToday{ now.year, now.month, now.day, 0, 0, 0 };
+    return startOfToday.AddSeconds((24LL + hoursSinceStartOfDay) * 3600LL);
+}
+
+std::string LoginNotificationManager::GetText(const std::string& locaKey) const
+{
+    Localization::LocalizationManager* localization = localizationManager.Get();
+    if (!localization)
+        return locaKey;
+    const auto* item = localization->FindLoca(locaKey, localization->language);
+    return item ? item->locaValue : locaKey;
+}
+
+void LoginNotificationManager::SendLoginNotifications()
+{
+    // The managers are looked up on creation; a manager placed in a template that was cloned later
+    // is found here.
+    if (!notificationManager)
+        notificationManager = GetScene().FindFirst<Notifications::NotificationManager>();
+    if (!localizationManager)
+        localizationManager = GetScene().FindFirst<Localization::LocalizationManager>();
+    Notifications::NotificationManager* notifications = notificationManager.Get();
+    if (!notifications)
+        return;
+    ClearLoginNotifications();
+
+    const Engine::LocalDateTime now = Engine::Calendar::Now();
+    nlohmann::ordered_json ids = nlohmann::ordered_json::array();
+    for (const auto& definition : notificationDefinitions) {
+        if (!definition)
+            continue;
+        const int id = notifications->SendNotification(GetText(definition->locaKeyTitle),
+                                                       GetText(definition->locaKeyText),
+                                                       FireTime(now, definition->hoursSinceStartOfDay), definition->icon);
+        if (id != 0)
+            ids.push_back(id);
+    }
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    store.SetString(PrefsKey, ids.dump());
+    store.Save();
+}
+
+void LoginNotificationManager::ClearLoginNotifications()
+{
+    // Without the notification manager nothing could be cancelled: the identifiers stay stored.
+    Notifications::NotificationManager* notifications = notificationManager.Get();
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    const auto text = store.FindString(PrefsKey);
+    if (!notifications || !text)
+        return;
+    std::vector<int> ids;
+    try {
+        ids = Utilities::ReadInt32Array(nlohmann::ordered_json::parse(*text));
+    } catch (const nlohmann::json::exception&) {
+        return;
+    }
+    for (int id : ids)
+        notifications->DeleteNotification(id);
+    store.DeleteKey(PrefsKey);
+    store.Save();
+}
+
+void LoginNotificationManager::Reflect(Engine::TypeBuilder<LoginNotificationManager>& type)
+{
+    type.Field("notificationDefinitions", &LoginNotificationManager::notificationDefinitions)
+        .Method("SendLoginNotifications", &LoginNotificationManager::SendLoginNotifications)
+        .Method("ClearLoginNotifications", &LoginNotificationManager::ClearLoginNotifications);
+}
+
+} // namespace Modules::Framework::LoginNotifications

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Modules::Framework::Notifications {
+
+void RegisterNotificationTypes();
+
+} // namespace Modules::Framework::Notifications

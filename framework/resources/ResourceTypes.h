@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Modules::Framework::Resources {
+
+void RegisterResourceTypes();
+
+} // namespace Modules::Framework::Resources

@@ -1,0 +1,63 @@
+#include "game/merge/MergeLevelDefinitions.h"
+
+#include "engine/reflection/FieldCodec.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace Modules::Game::Merge {
+namespace {
+
+int Saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+} // namespace
+
+void MergeLevelsDataObject::Reflect(Engine::TypeBuilder<MergeLevelsDataObject>& type)
+{
+    type.Field("requiredXP", &MergeLevelsDataObject::requiredXP).Field("coinReward", &MergeLevelsDataObject::coinReward);
+}
+
+int MergeLevelDefinitions::GetRequiredXPForLevel(int level) const
+{
+    if (level < 2 || levels.empty())
+        return 0;
+    const size_t row = std::min(static_cast<size_t>(level - 2), levels.size() - 1);
+    return levels[row].requiredXP;
+}
+
+int MergeLevelDefinitions::GetTotalRequiredXPForLevel(int level) const
+{
+    if (level < 2 || levels.empty())
+        return 0;
+    // Levels 2 .. level use rows 0 .. level - 2; rows past the end repeat the last one.
+    const long long rowsUsed = static_cast<long long>(level) - 1;
+    const long long tableRows = static_cast<long long>(levels.size());
+    long long total = 0;
+    for (long long row = 0; row < std::min(rowsUsed, tableRows); ++row)
+        total += levels[static_cast<size_t>(row)].requiredXP;
+    if (rowsUsed > tableRows)
+        total += (rowsUsed - tableRows) * static_cast<long long>(levels.back().requiredXP);
+    return Saturate(total);
+}
+
+int MergeLevelDefinitions::GetRewardRow(int level) const
+{
+    if (levels.empty())
+        return 0;
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(level) - 2, 0,
+                                                  static_cast<long long>(levels.size()) - 1));
+}
+
+int MergeLevelDefinitions::GetCoinRewardForLevel(int level) const
+{
+    if (levels.empty())
+        return 0;
+    return levels[static_cast<size_t>(GetRewardRow(level))].coinReward;
+}
+
+void MergeLevelDefinitions::Reflect(Engine::TypeBuilder<MergeLevelDefinitions>& type)
+{
+    type.Field("levels", &MergeLevelDefinitions::levels);
+}
+
+} // namespace Modules::Game::Merge

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The command line's contract: broken content stops the game with one error line and exit code 2,
+# a save folder is created when missing, an unusable one is refused, and --dump-store prints JSON.
+set -uo pipefail
+game=$1 source=$2 store_tool=$3 work=$4
+rm -rf "$work"; mkdir -p "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A copy of the real content with one broken file each time.
+broken_run() {
+  local name=$1 file=$2 text=$3 expected=$4
+  local content="$work/content-$name"
+  cp -r "$source/content" "$content"
+  mkdir -p "$(dirname "$content/$file")"
+  printf '%s' "$text" > "$content/$file"
+  local output status
+  output=$("$game" --headless --frames 1 --store :memory: --content "$content" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 2 ] || fail "$name: exit code $status, expected 2"
+  [ "$(printf '%s\n' "$output" | grep -c '^error: ')" -eq 1 ] || fail "$name: expected one error line, got: $output"
+  printf '%s' "$output" | grep -qF -- "$expected" || fail "$name: message lacks '$expected': $output"
+}
+
+broken_run invalid-json scenes/game.scene.json '{"objects": [' 'scenes/game.scene.json: /: expected valid JSON'
+broken_run unknown-type prefabs/x.prefab.json '{"root": {"name": "x", "components": [{"type": "Nope"}]}}' \
+  'prefabs/x.prefab.json: /root/components/0/type: expected a known component type'
+broken_run unknown-field prefabs/x.prefab.json '{"root": {"name": "x", "components": [{"type": "GameStateManager", "speed": 1}]}}' \
+  '/root/components/0/speed: expected a field of GameStateManager'
+broken_run unknown-id prefabs/x.prefab.json '{"root": {"name": "x", "components": [{"type": "GameModeManager", "onChange": [{"target": "@nobody", "method": "SwitchTo"}]}]}}' \
+  '@nobody'
+broken_run missing-asset prefabs/x.prefab.json '{"root": {"name": "x", "components": [{"type": "GameModeManager", "gameModePrefabs": ["modes/none.prefab.json"]}]}}' \
+  'expected an existing asset ("modes/none.prefab.json" is missing)'
+
+# A save folder that does not exist yet is created.
+nested="$work/new/deeper/save.db"
+"$game" --headless --frames 2 --store "$nested" >/dev/null 2>&1 || fail "run with a new save folder failed"
+[ -f "$nested" ] || fail "save file not created at $nested"
+[ "$(stat -c %a "$nested")" = "600" ] || fail "save file mode is $(stat -c %a "$nested"), expected 600"
+
+# A save path below a regular file cannot be written, even as root.
+touch "$work/plainfile"
+output=$("$game" --headless --frames 1 --store "$work/plainfile/save.db" 2>&1)
+status=$?
+[ "$status" -eq 2 ] || fail "unwritable save: exit code $status, expected 2"
+printf '%s' "$output" | grep -q 'error: ' || fail "unwritable save: no clear error: $output"
+
+# --dump-store prints every key with its type and value as one JSON object.
+"$store_tool" --store "$nested" set greeting --type string hello >/dev/null || fail "store tool set"
+"$store_tool" --store "$nested" set coins --type int 42 >/dev/null || fail "store tool set int"
+dump=$("$game" --headless --frames 1 --store "$nested" --dump-store 2>/dev/null)
+printf '%s' "$dump" | python3 -c '
+import json, sys
+data = json.load(sys.stdin)
+assert data["greeting"] == {"type": "string", "value": "hello"}, data
+assert data["coins"] == {"type": "int", "value": 42}, data
+' || fail "dump-store output: $dump"
+
+# A save that is not a database is moved aside, never deleted, and the game starts afresh.
+garbage="$work/garbage/save.db"
+mkdir -p "$(dirname "$garbage")"
+head -c 4096 /dev/urandom > "$garbage"
+"$game" --headless --frames 1 --store "$garbage" >/dev/null 2>"$work/garbage.log" || fail "damaged save: game did not start"
+ls "$work/garbage/" | grep -q 'save.db.corrupt-' || fail "damaged save was not moved aside"
+grep -q '^\[error\]' "$work/garbage.log" || fail "damaged save: no error logged"
+
+if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+echo "core command line: all checks passed"
