@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -12,6 +13,7 @@ void RegisterEngineTypes()
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterAudioTypes();
+    RegisterAnimTypes();
 }
 
 } // namespace Engine
