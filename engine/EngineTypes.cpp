@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -12,6 +13,7 @@ void RegisterEngineTypes()
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterUiTypes();
+    RegisterAudioTypes();
 }
 
 } // namespace Engine
