@@ -12,8 +12,8 @@ void RegisterEngineTypes()
     // Engine components (renderers, UI, audio) register here as they are added.
     RegisterPhysicsTypes();
     RegisterRenderTypes();
-    RegisterUiTypes();
     RegisterAudioTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Engine
