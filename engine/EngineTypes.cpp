@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -9,7 +11,9 @@ void RegisterEngineTypes()
 {
     // Engine components (renderers, UI, audio) register here as they are added.
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
     RegisterAudioTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Engine

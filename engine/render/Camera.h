@@ -7,17 +7,21 @@
 
 #include <glm/glm.hpp>
 
+#include <span>
 #include <vector>
 
 namespace Engine {
 
 template <class T>
 class TypeBuilder;
+template <class E>
+struct EnumName;
 
 enum class CameraClearFlags {
     SolidColor, // fills its viewport with the background colour first
     Nothing,    // draws over what earlier cameras drew
 };
+std::span<const EnumName<CameraClearFlags>> EnumNames(CameraClearFlags);
 
 // An orthographic camera. It looks along its own +z axis; its +y is up on the screen and +x right.
 // The orthographic size is half the visible height in world units; the visible width follows from

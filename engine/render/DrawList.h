@@ -22,9 +22,15 @@ public:
     DrawItem& Add(const DrawItem& item);
     // Draws the sprite's nominal area into `rect` (local, y up) with the item's placement, sorting and
     // colour: the texture, padding (shadows) and uv are taken from the sprite. A null sprite draws a
-    // plain rectangle of the item's colour.
+    // plain rectangle of the item's colour. In Sliced mode the border and padding keep their size at
+    // `unitsPerPixel` local units per sprite pixel (1 for UI canvases, 1 / pixelsPerUnit in the world).
     void AddSprite(const DrawItem& base, const Sprite* sprite, const Rect& rect,
-                   SpriteDrawMode mode = SpriteDrawMode::Simple, bool flipX = false, bool flipY = false);
+                   SpriteDrawMode mode = SpriteDrawMode::Simple, bool flipX = false, bool flipY = false,
+                   float unitsPerPixel = 1.0f);
+    // Draws the part `part` of a sprite stretched (Simple) over `rect`: the texture coordinates follow
+    // from where the part lies in the rectangle (masks cut sprites into such parts).
+    void AddSpritePart(const DrawItem& base, const Sprite& sprite, const Rect& rect, const Rect& part,
+                       bool flipX = false, bool flipY = false);
     // A mesh in the item's local frame; indices refer to `vertices` (three per triangle).
     DrawItem& AddMesh(const DrawItem& base, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
 

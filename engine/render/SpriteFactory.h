@@ -47,6 +47,8 @@ public:
     std::shared_ptr<const Sprite> FindSprite(std::string_view name);
     // The magenta-and-black checker drawn for missing art.
     std::shared_ptr<const Sprite> GetPlaceholder();
+    // The sprite with its alpha inverted (white where it is transparent): mask holes. Cached.
+    std::shared_ptr<const Sprite> GetInverse(const Sprite& sprite);
 
     // Where PNG names are looked up; defaults to the working directory's content folder.
     void SetContentRoot(std::filesystem::path root);

@@ -8,12 +8,15 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Engine {
 
 template <class T>
 class TypeBuilder;
+template <class E>
+struct EnumName;
 struct Sprite;
 
 // How a sprite renderer reacts to sprite masks.
@@ -22,6 +25,8 @@ enum class SpriteMaskInteraction {
     VisibleInsideMask,  // only the parts inside a mask are drawn
     VisibleOutsideMask, // masks cut holes (the tutorial's darkened overlay around a highlighted item)
 };
+std::span<const EnumName<SpriteMaskInteraction>> EnumNames(SpriteMaskInteraction);
+std::span<const EnumName<SpriteDrawMode>> EnumNames(SpriteDrawMode);
 
 // Draws a sprite in the world at its object's transform. Content writes:
 //   {"type": "SpriteRenderer", "sprite": "emoji:🌷", "color": "#FFFFFF", "sortingOrder": 3,
@@ -67,6 +72,7 @@ protected:
 
 private:
     void Resolve() const;
+    void CollectMasked(DrawList& list, const DrawItem& base, const Rect& localRect);
 
     std::string spriteName;
     Color color = Color::White();

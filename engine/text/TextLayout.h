@@ -43,6 +43,9 @@ struct TextLayout {
     std::vector<std::string> links;
     glm::vec2 size{ 0.0f };     // the block's size in texture pixels
     float renderScale = 1.0f;   // texture pixels per label unit
+    // Room around the block in the rendered texture, in texture pixels: italic and emoji glyphs may
+    // reach past their advance.
+    float padding = 0.0f;
 
     // The block's size in label units.
     glm::vec2 GetSize() const { return size / renderScale; }

@@ -70,6 +70,11 @@ protected:
     AudioTest() { Audio::Initialize(Engine::AudioOptions{ .useDevice = false }); }
     ~AudioTest() override { Audio::Shutdown(); }
 
+    void UseRecordingDriver() { Audio::Initialize(std::make_unique<RecordingDriver>(journal)); }
+
+    // Outlives the driver, which the destructor shuts down first.
+    DriverJournal journal;
+
     MusicSource& AddMusic(bool loop = true)
     {
         auto& source = GetScene().CreateObject("music").AddComponent<MusicSource>();
@@ -179,9 +184,7 @@ TEST_F(AudioTest, OneShotsAreCountedWhateverTheDriver)
 
 TEST_F(AudioTest, VolumesAreClampedAndMultipliedByTheMaster)
 {
-    Audio::Shutdown();
-    DriverJournal journal;
-    Audio::Initialize(std::make_unique<RecordingDriver>(journal));
+    UseRecordingDriver();
     EXPECT_FLOAT_EQ(journal.soundMaster, 1.0f);
 
     MusicSource& music = AddMusic();
@@ -225,9 +228,7 @@ TEST_F(AudioTest, VolumesAreClampedAndMultipliedByTheMaster)
 
 TEST_F(AudioTest, TheListenerPausesSoundWithTheApp)
 {
-    Audio::Shutdown();
-    DriverJournal journal;
-    Audio::Initialize(std::make_unique<RecordingDriver>(journal));
+    UseRecordingDriver();
     GetScene().CreateObject("ear").AddComponent<AudioListener>();
     GetRuntime().SetAppPaused(true);
     EXPECT_TRUE(journal.isPaused);

@@ -1,0 +1,70 @@
+#include "engine/platform/WindowDisplay.h"
+
+#include "engine/platform/Screen.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(const DisplayOptions& options, std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL video could not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<WindowDisplay> display(new WindowDisplay());
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.isResizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    display->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!display->window) {
+        error = std::string("The window could not be opened: ") + SDL_GetError();
+        return nullptr; // the destructor releases the video subsystem
+    }
+    SDL_SetWindowMinimumSize(display->window, 320, 180);
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+    if (options.isVsync)
+        rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    display->renderer = SDL_CreateRenderer(display->window, -1, rendererFlags);
+    if (!display->renderer)
+        display->renderer = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!display->renderer) {
+        error = std::string("No renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(display->renderer, &info) == 0)
+        display->isVsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    display->device = std::make_unique<SdlRenderDevice>(display->renderer);
+    display->UpdateScreen();
+    return display;
+}
+
+WindowDisplay::~WindowDisplay()
+{
+    device.reset();
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 WindowDisplay::GetLogicalSize() const
+{
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return { width, height };
+}
+
+glm::ivec2 WindowDisplay::GetDrawableSize() const { return device->GetPixelSize(); }
+
+void WindowDisplay::UpdateScreen()
+{
+    const glm::ivec2 logical = GetLogicalSize();
+    const glm::ivec2 drawable = GetDrawableSize();
+    Screen::SetSize(logical.x, logical.y, logical.x > 0 ? static_cast<float>(drawable.x) / logical.x : 1.0f);
+}
+
+} // namespace Engine

@@ -1,0 +1,271 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+PixelRect ToPixelRect(const Rect& rect, const glm::vec2& scale)
+{
+    const int x0 = static_cast<int>(std::floor(rect.x * scale.x + 0.5f));
+    const int y0 = static_cast<int>(std::floor(rect.y * scale.y + 0.5f));
+    const int x1 = static_cast<int>(std::floor(rect.XMax() * scale.x + 0.5f));
+    const int y1 = static_cast<int>(std::floor(rect.YMax() * scale.y + 0.5f));
+    return { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b)
+{
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
+}
+
+} // namespace
+
+Renderer::Renderer(RenderDevice& device) : device(device)
+{
+    assert(!currentRenderer && "only one renderer at a time");
+    currentRenderer = this;
+}
+
+Renderer::~Renderer()
+{
+    Detach();
+    currentRenderer = nullptr;
+}
+
+Renderer* Renderer::FindCurrent() { return currentRenderer; }
+
+void Renderer::Attach(Runtime& newRuntime)
+{
+    Detach();
+    runtime = &newRuntime;
+    phaseHandlerId = runtime->AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+void Renderer::Detach()
+{
+    // The runtime may be gone already at shutdown; only a live one still holds the handler.
+    if (runtime && Runtime::FindCurrent() == runtime)
+        runtime->RemovePhaseHandler(phaseHandlerId);
+    runtime = nullptr;
+    phaseHandlerId = 0;
+}
+
+void Renderer::RenderFrame()
+{
+    DrawFrame();
+    device.Present();
+}
+
+std::shared_ptr<Texture> Renderer::CaptureFrame()
+{
+    DrawFrame();
+    return device.CaptureFrame();
+}
+
+bool Renderer::SaveScreenshot(const std::string& path)
+{
+    const std::shared_ptr<Texture> frame = CaptureFrame();
+    if (!frame) {
+        Log::Error("Screenshot not taken: this display draws nothing (" + path + ")");
+        return false;
+    }
+    return frame->SavePng(path);
+}
+
+void Renderer::CollectItems()
+{
+    drawList.Clear();
+    // A drawable may register or unregister others while collecting (a canvas building its children);
+    // walk a snapshot so the list can change underneath.
+    const std::vector<Drawable*> drawables = Drawable::GetRegistered();
+    for (Drawable* drawable : drawables)
+        drawable->CollectDraws(drawList);
+}
+
+void Renderer::DrawFrame()
+{
+    stats = {};
+    device.BeginFrame();
+    const glm::vec2 pixelSize = glm::vec2(device.GetPixelSize());
+    const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
+    CollectItems();
+    device.SetClip(std::nullopt);
+    device.Clear(backgroundColor, std::nullopt);
+    for (Camera* camera : Camera::GetAllCameras())
+        DrawCamera(*camera, pixelScale);
+    DrawOverlay(pixelScale);
+    stats.drawCalls = device.GetDrawCallCount();
+}
+
+void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
+{
+    const PixelRect viewport = ToPixelRect(camera.GetPixelRect(), pixelScale);
+    if (viewport.width <= 0 || viewport.height <= 0)
+        return;
+    ++stats.cameras;
+    if (camera.GetClearFlags() == CameraClearFlags::SolidColor)
+        device.Clear(camera.GetBackgroundColor(), viewport);
+
+    const glm::mat4 view = camera.GetViewMatrix();
+    const auto& items = drawList.GetItems();
+    sortScratch.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (item.space != DrawSpace::World)
+            continue;
+        if (item.camera ? item.camera != &camera : !camera.SeesLayer(item.layer))
+            continue;
+        const float depth = view[0][2] * item.sortPoint.x + view[1][2] * item.sortPoint.y + view[2][2] * item.sortPoint.z + view[3][2];
+        sortScratch.push_back({ item.sortingOrder, depth, static_cast<int>(i) });
+    }
+    // Far to near within an order, so nearer items cover farther ones; submission order breaks ties.
+    std::sort(sortScratch.begin(), sortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (a.order != b.order)
+            return a.order < b.order;
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
+        return a.index < b.index;
+    });
+    orderScratch.clear();
+    for (const SortEntry& entry : sortScratch)
+        orderScratch.push_back(entry.index);
+
+    cameraViewport = viewport;
+    const glm::mat4 toDevice =
+        glm::scale(glm::mat4(1.0f), glm::vec3(pixelScale, 1.0f)) * camera.GetWorldToScreenMatrix();
+    DrawSorted(orderScratch, toDevice);
+}
+
+void Renderer::DrawOverlay(const glm::vec2& pixelScale)
+{
+    const auto& items = drawList.GetItems();
+    sortScratch.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].space == DrawSpace::Overlay)
+            sortScratch.push_back({ items[i].sortingOrder, 0.0f, static_cast<int>(i) });
+    if (sortScratch.empty())
+        return;
+    std::stable_sort(sortScratch.begin(), sortScratch.end(),
+                     [](const SortEntry& a, const SortEntry& b) { return a.order < b.order; });
+    orderScratch.clear();
+    for (const SortEntry& entry : sortScratch)
+        orderScratch.push_back(entry.index);
+
+    const glm::vec2 pixelSize = Screen::GetSize() * pixelScale;
+    cameraViewport = PixelRect{ 0, 0, static_cast<int>(std::lround(pixelSize.x)), static_cast<int>(std::lround(pixelSize.y)) };
+    // Overlay space is y up from the bottom of the screen; the device is y down.
+    const glm::mat4 toDevice = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, pixelSize.y, 0.0f)),
+                                          glm::vec3(pixelScale.x, -pixelScale.y, 1.0f));
+    DrawSorted(orderScratch, toDevice);
+}
+
+void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevice)
+{
+    const auto& items = drawList.GetItems();
+    const auto& meshVertices = drawList.GetVertices();
+    const auto& meshIndices = drawList.GetIndices();
+    const glm::vec2 pixelScale = glm::vec2(device.GetPixelSize()) / Screen::GetSize();
+    const PixelRect viewport = *cameraViewport;
+    batchTexture = nullptr;
+    batchHasClip = false;
+    batchVertices.clear();
+    batchIndices.clear();
+
+    for (int index : order) {
+        const DrawItem& item = items[index];
+        const glm::mat4 matrix = toDevice * item.matrix;
+        PixelRect clip = viewport;
+        if (item.hasClip) {
+            clip = Intersect(viewport, ToPixelRect(item.clip, pixelScale));
+            if (clip.width <= 0 || clip.height <= 0)
+                continue;
+        }
+        const Texture* texture = item.texture;
+        if (texture != batchTexture || clip != batchClip || !batchHasClip) {
+            FlushBatch();
+            batchTexture = texture;
+            batchClip = clip;
+            batchHasClip = true;
+        }
+        const int base = static_cast<int>(batchVertices.size());
+        if (item.IsMesh()) {
+            for (int v = 0; v < item.vertexCount; ++v) {
+                const MeshVertex& source = meshVertices[item.firstVertex + v];
+                const glm::vec4 position = matrix * glm::vec4(source.position, 0.0f, 1.0f);
+                batchVertices.push_back({ position.x, position.y, ToByte(source.color.r * item.color.r),
+                                          ToByte(source.color.g * item.color.g), ToByte(source.color.b * item.color.b),
+                                          ToByte(source.color.a * item.color.a), source.uv.x, source.uv.y });
+            }
+            for (int i = 0; i < item.indexCount; ++i)
+                batchIndices.push_back(base + static_cast<int>(meshIndices[item.firstIndex + i]));
+            stats.triangles += item.indexCount / 3;
+            ++stats.items;
+            continue;
+        }
+
+        const Rect& rect = item.rect;
+        const glm::vec4 corners[4] = {
+            matrix * glm::vec4(rect.x, rect.y, 0.0f, 1.0f),         // bottom left
+            matrix * glm::vec4(rect.XMax(), rect.y, 0.0f, 1.0f),    // bottom right
+            matrix * glm::vec4(rect.XMax(), rect.YMax(), 0.0f, 1.0f), // top right
+            matrix * glm::vec4(rect.x, rect.YMax(), 0.0f, 1.0f),    // top left
+        };
+        // Quads wholly outside the clip are skipped before they cost the device anything.
+        float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+        for (const glm::vec4& corner : corners) {
+            minX = std::min(minX, corner.x);
+            maxX = std::max(maxX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxY = std::max(maxY, corner.y);
+        }
+        if (maxX <= clip.x || minX >= clip.x + clip.width || maxY <= clip.y || minY >= clip.y + clip.height)
+            continue;
+        const uint8_t r = ToByte(item.color.r), g = ToByte(item.color.g), b = ToByte(item.color.b), a = ToByte(item.color.a);
+        if (a == 0)
+            continue;
+        const Rect& uv = item.uv;
+        const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+        batchVertices.push_back({ corners[0].x, corners[0].y, r, g, b, a, u0, v1 });
+        batchVertices.push_back({ corners[1].x, corners[1].y, r, g, b, a, u1, v1 });
+        batchVertices.push_back({ corners[2].x, corners[2].y, r, g, b, a, u1, v0 });
+        batchVertices.push_back({ corners[3].x, corners[3].y, r, g, b, a, u0, v0 });
+        // Two triangles sharing the diagonal 0-2: SDL's software renderer recognises the pair as one
+        // rectangle and copies it without rasterising triangles.
+        const int quad[6] = { base + 0, base + 1, base + 2, base + 0, base + 2, base + 3 };
+        batchIndices.insert(batchIndices.end(), quad, quad + 6);
+        stats.triangles += 2;
+        ++stats.items;
+    }
+    FlushBatch();
+}
+
+void Renderer::FlushBatch()
+{
+    if (batchIndices.empty())
+        return;
+    const PixelRect full{ 0, 0, device.GetPixelSize().x, device.GetPixelSize().y };
+    device.SetClip(batchClip == full ? std::optional<PixelRect>() : std::optional<PixelRect>(batchClip));
+    device.DrawTriangles(batchTexture, batchVertices, batchIndices);
+    batchVertices.clear();
+    batchIndices.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,167 @@
+#include "engine/text/TextRenderer.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/ImageOps.h"
+#include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+namespace Engine {
+
+TextRenderer::TextRenderer() = default;
+TextRenderer::~TextRenderer() = default;
+
+void TextRenderer::Invalidate(bool needsReparse)
+{
+    if (needsReparse)
+        isParsed = false;
+    isLaidOut = false;
+    isRendered = false;
+}
+
+void TextRenderer::SetText(std::string_view newText)
+{
+    if (newText == text)
+        return;
+    text = std::string(newText);
+    Invalidate(true);
+}
+
+void TextRenderer::SetSettings(const TextSettings& newSettings)
+{
+    if (newSettings == settings)
+        return;
+    const bool needsReparse = newSettings.isRichText != settings.isRichText;
+    settings = newSettings;
+    Invalidate(needsReparse);
+}
+
+void TextRenderer::SetWrapWidth(float width)
+{
+    if (width == wrapWidth)
+        return;
+    wrapWidth = width;
+    // Without wrapping the width changes nothing.
+    if (settings.isWrapping)
+        Invalidate(false);
+}
+
+const RichTextDocument& TextRenderer::GetDocument()
+{
+    if (!isParsed) {
+        document = settings.isRichText ? RichTextParser::Parse(text) : RichTextParser::Plain(text);
+        isParsed = true;
+    }
+    return document;
+}
+
+const TextLayout& TextRenderer::GetLayout()
+{
+    if (!isLaidOut) {
+        layout = TextLayouter::Layout(GetDocument(), settings, settings.isWrapping ? wrapWidth : 0.0f);
+        isLaidOut = true;
+    }
+    return layout;
+}
+
+glm::vec2 TextRenderer::GetPreferredSize() { return GetLayout().GetSize(); }
+
+const std::shared_ptr<Texture>& TextRenderer::GetTexture()
+{
+    if (isRendered)
+        return texture;
+    isRendered = true;
+    texture.reset();
+    const TextLayout& laidOut = GetLayout();
+    if (laidOut.runs.empty() || laidOut.size.x <= 0.0f || laidOut.size.y <= 0.0f)
+        return texture;
+    const int pad = static_cast<int>(laidOut.padding);
+    SDL_Surface* target = ImageOps::CreateRgba(static_cast<int>(std::ceil(laidOut.size.x)) + 2 * pad,
+                                               static_cast<int>(std::ceil(laidOut.size.y)) + 2 * pad);
+    if (!target)
+        return texture;
+    FontLibrary& fonts = FontLibrary::Current();
+    for (const TextRun& run : laidOut.runs) {
+        if (run.isEmoji) {
+            TTF_Font* emojiFont = fonts.GetEmojiFont();
+            SDL_Surface* glyph = emojiFont ? TTF_RenderUTF8_Blended(emojiFont, run.text.c_str(), SDL_Color{ 255, 255, 255, 255 }) : nullptr;
+            if (!glyph)
+                continue;
+            SDL_Surface* scaled = ImageOps::Resize(glyph, std::max(1, static_cast<int>(std::lround(run.rect.width))),
+                                                   std::max(1, static_cast<int>(std::lround(run.rect.height))));
+            SDL_FreeSurface(glyph);
+            // Emoji keep their own colours; only the run's alpha applies.
+            ImageOps::BlendOver(target, scaled, static_cast<int>(run.rect.x) + pad, static_cast<int>(run.rect.y) + pad,
+                                Color::White().WithAlpha(run.color.a));
+            SDL_FreeSurface(scaled);
+            continue;
+        }
+        TTF_Font* font = fonts.GetFont(settings.font, run.pixelSize, run.isBold, run.isItalic);
+        if (!font || run.text.empty())
+            continue;
+        SDL_Surface* rendered =
+            TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{ run.color.R8(), run.color.G8(), run.color.B8(), 255 });
+        if (!rendered)
+            continue;
+        const int y = static_cast<int>(std::lround(run.baseline)) - TTF_FontAscent(font);
+        ImageOps::BlendOver(target, rendered, static_cast<int>(std::lround(run.rect.x)) + pad, y + pad,
+                            Color::White().WithAlpha(run.color.a));
+        SDL_FreeSurface(rendered);
+    }
+    texture = Texture::FromSurface(target, "text");
+    return texture;
+}
+
+Rect TextRenderer::GetBlockRect(const Rect& labelRect)
+{
+    if (settings.isWrapping)
+        SetWrapWidth(labelRect.width);
+    const glm::vec2 size = GetLayout().GetSize();
+    float x = labelRect.x;
+    if (settings.alignH == TextAlignH::Center)
+        x = labelRect.x + (labelRect.width - size.x) * 0.5f;
+    else if (settings.alignH == TextAlignH::Right)
+        x = labelRect.XMax() - size.x;
+    float y = labelRect.YMax() - size.y;
+    if (settings.alignV == TextAlignV::Middle)
+        y = labelRect.y + (labelRect.height - size.y) * 0.5f;
+    else if (settings.alignV == TextAlignV::Bottom)
+        y = labelRect.y;
+    return { x, y, size.x, size.y };
+}
+
+void TextRenderer::Draw(DrawList& list, const DrawItem& base, const Rect& labelRect, const Color& tint)
+{
+    const Rect block = GetBlockRect(labelRect);
+    const std::shared_ptr<Texture>& rendered = GetTexture();
+    if (!rendered || tint.a <= 0.0f)
+        return;
+    const float pad = layout.padding / layout.renderScale;
+    DrawItem item = base;
+    item.texture = rendered.get();
+    item.rect = block.Expanded(pad, pad, pad, pad);
+    // The texture has whole pixels; its quad is as large as they are, so glyphs are not stretched.
+    item.rect.width = rendered->GetWidth() / layout.renderScale;
+    item.rect.y = item.rect.YMax() - rendered->GetHeight() / layout.renderScale;
+    item.rect.height = rendered->GetHeight() / layout.renderScale;
+    item.uv = { 0.0f, 0.0f, 1.0f, 1.0f };
+    item.color = tint;
+    list.Add(item);
+}
+
+std::optional<std::string> TextRenderer::FindLinkAt(const glm::vec2& localPoint, const Rect& labelRect)
+{
+    const Rect block = GetBlockRect(labelRect);
+    const TextLayout& laidOut = GetLayout();
+    const glm::vec2 blockPixel{ (localPoint.x - block.x) * laidOut.renderScale, (block.YMax() - localPoint.y) * laidOut.renderScale };
+    const int index = laidOut.FindLinkAt(blockPixel);
+    if (index < 0 || index >= static_cast<int>(laidOut.links.size()))
+        return std::nullopt;
+    return laidOut.links[index];
+}
+
+} // namespace Engine
