@@ -8,6 +8,7 @@
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeQuestManager.h"
 #include "game/merge/MergeQuestSlotScriptable.h"
+#include "game/merge/ResourceDataObject.h"
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/TileManager.h"
@@ -102,6 +103,9 @@ void MergeQuestSlot::OnClick()
         if (!resource)
             continue;
         manager->RemoveResourceFromSortedList(*resource);
+        // The board record lets go of the item at once: the reward is paid before it lands, and a
+        // board saved in between must not hand the same items out again.
+        resource->GetSavedData() = ResourceDataObject();
         const double seconds = 3.0 * BoardSpace::ViewportDistance(resource->GetTransform().GetPosition(), slotPosition);
         resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item] {
             if (MergeGameManager* board = MergeGameManager::Instance)
@@ -121,6 +125,9 @@ void MergeQuestSlot::OnClick()
     if (!sequence.IsNull())
         StopRoutine(sequence);
     sequence = StartRoutine(NextGoalEnum(identity));
+    if (quests)
+        quests->CheckForUpdate();
+    manager->Save();
 }
 
 Engine::Routine MergeQuestSlot::PlayScale(float from, float to)

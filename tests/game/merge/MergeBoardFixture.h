@@ -46,7 +46,21 @@ protected:
         Engine::SceneObject& cameraObject = GetScene().CreateObject("Camera");
         cameraObject.GetTransform().SetPosition({ 0.0f, 0.0f, -10.0f });
         camera = &cameraObject.AddComponent<Engine::Camera>();
+        BuildBoard();
+    }
 
+    // Throws the board away (as quitting does) and builds it anew over the same store; the next
+    // StartBoard loads what was saved.
+    void RestartBoard()
+    {
+        GetScene().Destroy(*boardObject);
+        Step();
+        tiles.clear();
+        BuildBoard();
+    }
+
+    void BuildBoard()
+    {
         Engine::SceneObject& board = GetScene().CreateObject("Board");
         board.SetActive(false);
         for (int i = 0; i < Columns * Rows; ++i) {
