@@ -1,5 +1,7 @@
 #include "framework/ServiceTypes.h"
 
+#include "framework/analytics/AnalyticsTypes.h"
+#include "framework/audio/AudioTypes.h"
 #include "framework/currency/CurrencyTypes.h"
 #include "framework/legal/LegalTypes.h"
 #include "framework/localization/LocalizationTypes.h"
@@ -15,8 +17,10 @@ void RegisterServiceTypes()
     Resources::RegisterResourceTypes();
     Settings::RegisterSettingsTypes();
     Localization::RegisterLocalizationTypes();
+    Audio::RegisterAudioTypes();
     Legal::RegisterLegalTypes();
     Notifications::RegisterNotificationTypes();
+    Analytics::RegisterAnalyticsTypes();
 }
 
 } // namespace Modules::Framework
