@@ -37,7 +37,9 @@ void PopupBehaviour::Show()
     const float y = GetTransform().GetPosition().y;
     const float screenHeight = static_cast<float>(Engine::Screen::GetHeight());
     Engine::Transform& transform = slider->GetTransform();
-    const float home = transform.GetPosition().y;
+    if (!wrapperHomeY)
+        wrapperHomeY = transform.GetPosition().y;
+    const float home = *wrapperHomeY;
     glm::vec3 start = transform.GetPosition();
     start.y = y + ShowStartHeights * screenHeight;
     transform.SetPosition(start);

@@ -6,6 +6,7 @@
 #include "engine/tween/Easing.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -41,7 +42,7 @@ public:
 
     virtual void Init(std::shared_ptr<PopupArgs> args);
     // Slides the wrapper in from 1.2 screen heights above the popup's own height back to where it
-    // was, then raises onShowComplete.
+    // was before the first slide, then raises onShowComplete.
     virtual void Show();
     // Slides the wrapper out to 2 screen heights above the popup's own height, then raises
     // onHideComplete. Calling it again while sliding out starts another slide-out to the same place.
@@ -52,6 +53,11 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    // The wrapper's world y before the first slide-in. A later Show (after a Hide, or during the
+    // slide) returns here too, rather than to wherever the wrapper happens to be mid-slide.
+    std::optional<float> wrapperHomeY;
 };
 
 } // namespace Framework::UI::Popups

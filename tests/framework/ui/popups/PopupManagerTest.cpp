@@ -185,6 +185,16 @@ TEST_F(PopupManagerTest, HidingAgainWhileSlidingOutEndsOnce)
     EXPECT_EQ(counts.hidden, 1);
 }
 
+TEST_F(PopupManagerTest, ShowingAgainMidSlideStillEndsWhereTheWrapperBegan)
+{
+    manager->Show("settings");
+    PopupBehaviour* popup = manager->Find("settings");
+    StepSeconds(0.3);
+    popup->Show(); // a second slide-in while the first is under way
+    StepSeconds(1.0);
+    EXPECT_NEAR(WorldY(*popup->wrapper), 50.0f, 1e-3f);
+}
+
 TEST_F(PopupManagerTest, TheSlideScalesWithTheScreenHeight)
 {
     Engine::Screen::SetSize(1000, 500);
