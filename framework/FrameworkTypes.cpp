@@ -6,6 +6,7 @@
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/ServiceTypes.h"
+#include "framework/ui/FrameworkUiTypes.h"
 #include "framework/ui/UiToolkitTypes.h"
 
 namespace Modules::Framework {
@@ -26,6 +27,7 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
     RegisterServiceTypes();
     UI::RegisterUiToolkitTypes();
+    UI::RegisterFrameworkUiTypes();
 }
 
 } // namespace Modules::Framework
