@@ -6,6 +6,7 @@
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/ServiceTypes.h"
+#include "framework/ui/UiToolkitTypes.h"
 
 namespace Modules::Framework {
 
@@ -24,6 +25,7 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
     RegisterServiceTypes();
+    UI::RegisterUiToolkitTypes();
 }
 
 } // namespace Modules::Framework

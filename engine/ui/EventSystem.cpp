@@ -120,6 +120,10 @@ SceneObject* EventSystem::FindHandlerObject(SceneObject& hitObject)
     return nullptr;
 }
 
+Graphic* EventSystem::FindHoveredGraphic() const { return hovered.Get(); }
+
+SceneObject* EventSystem::FindPressTarget() const { return pressTarget.Get(); }
+
 void EventSystem::OnEnable() { LiveSystems().push_back(this); }
 
 void EventSystem::OnDisable()

@@ -41,8 +41,9 @@ public:
     // or its nearest ancestor with a live PointerHandler; null when there is none.
     static SceneObject* FindHandlerObject(SceneObject& hitObject);
 
-    Graphic* FindHoveredGraphic() const { return hovered.Get(); }
-    SceneObject* FindPressTarget() const { return pressTarget.Get(); }
+    // The raycast target under the pointer and the object that got the press, as of this frame.
+    Graphic* FindHoveredGraphic() const;
+    SceneObject* FindPressTarget() const;
 
 protected:
     void OnEnable() override;

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandler.h"
