@@ -24,8 +24,8 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameModes::GameModeManager>("GameModeManager");
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
-    RegisterServiceTypes();
     UI::RegisterUiToolkitTypes();
+    RegisterServiceTypes(); // after the toolkit: the settings popup's pages derive from its types
 }
 
 } // namespace Modules::Framework
