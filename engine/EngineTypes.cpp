@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes()
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterUiTypes();
+    RegisterAnimTypes();
 }
 
 } // namespace Engine

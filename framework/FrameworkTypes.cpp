@@ -6,6 +6,7 @@
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/ServiceTypes.h"
+#include "framework/ui/FrameworkUiTypes.h"
 #include "framework/ui/UiToolkitTypes.h"
 
 namespace Modules::Framework {
@@ -25,7 +26,9 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
     UI::RegisterUiToolkitTypes();
-    RegisterServiceTypes(); // after the toolkit: the settings popup's pages derive from its types
+    UI::RegisterFrameworkUiTypes();
+    // After the toolkit and the screen and popup bases: the service screens and popups derive from them.
+    RegisterServiceTypes();
 }
 
 } // namespace Modules::Framework
