@@ -28,6 +28,7 @@ void RegisterFrameworkTypes()
     RegisterServiceTypes();
     UI::RegisterUiToolkitTypes();
     UI::RegisterFrameworkUiTypes();
+    // After the toolkit and the screen and popup bases: the service screens and popups derive from them.
 }
 
 } // namespace Modules::Framework
