@@ -8,6 +8,8 @@
 #include "framework/notifications/NotificationTypes.h"
 #include "framework/resources/ResourceTypes.h"
 #include "framework/settings/SettingsTypes.h"
+#include "framework/ui/popups/settings/SettingsPopupTypes.h"
+#include "framework/ui/screens/loading/LoadingScreenTypes.h"
 
 namespace Modules::Framework {
 
@@ -21,6 +23,8 @@ void RegisterServiceTypes()
     Legal::RegisterLegalTypes();
     Notifications::RegisterNotificationTypes();
     Analytics::RegisterAnalyticsTypes();
+    UI::Screens::Loading::RegisterLoadingScreenTypes();
+    ::Framework::UI::Popups::Settings::RegisterSettingsPopupTypes();
 }
 
 } // namespace Modules::Framework

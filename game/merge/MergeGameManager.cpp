@@ -353,12 +353,19 @@ void MergeGameManager::StopClickSequence()
 
 void MergeGameManager::ReadInput()
 {
-    Resource* under = BoardSpace::FindUnderPointer<Resource>();
-    tileBelowPointer = BoardSpace::FindUnderPointer<Tile>();
+    // What lies under the pointer matters only while it is down or just went up; one ray serves all
+    // three lookups.
+    const bool isPointerDown = BoardSpace::GetPointerDown();
+    const bool isPointerUp = BoardSpace::GetPointerUp();
+    std::vector<Engine::Collider2D*> hits;
+    if (isPointerDown || isPointerUp || BoardSpace::IsPointerHeld())
+        hits = BoardSpace::GetCollidersUnderPointer();
+    Resource* under = BoardSpace::Pick<Resource>(hits);
+    tileBelowPointer = BoardSpace::Pick<Tile>(hits);
     Tile* underItemTile = under ? tileManager->FindTile(under->holderTileIndex) : nullptr;
     tileBelowPointerToDrag = underItemTile ? underItemTile : tileBelowPointer.Get();
 
-    if (BoardSpace::GetPointerDown()) {
+    if (isPointerDown) {
         Tile* tile = tileBelowPointerToDrag ? tileBelowPointerToDrag.Get() : tileBelowPointer.Get();
         if (tile) {
             Resource* item = tile->GetResourceHeld();
@@ -377,7 +384,7 @@ void MergeGameManager::ReadInput()
                 heldResource = nullptr;
             }
         }
-    } else if (BoardSpace::GetPointerUp()) {
+    } else if (isPointerUp) {
         if (!clickedOnResource.IsNull()) {
             StopClickSequence();
             if (Resource* last = lastClickedResource.Get()) {
@@ -394,7 +401,7 @@ void MergeGameManager::ReadInput()
         }
         heldResource = nullptr;
     }
-    trashCanUnderPointer = BoardSpace::FindUnderPointer<TrashCan>();
+    trashCanUnderPointer = BoardSpace::Pick<TrashCan>(hits);
 }
 
 void MergeGameManager::HandleHeldAndDropped()

@@ -61,7 +61,8 @@ void MergeQuestSlot::UpdateSlotUI()
 {
     if (!HasGoals())
         return;
-    requiredAmountText = "X" + std::to_string(GetCurrentGoal().requiredAmount);
+    requiredAmountText = std::to_string(GetCurrentGoal().requiredAmount);
+    requiredAmountText.insert(requiredAmountText.begin(), 'X');
 }
 
 void MergeQuestSlot::SetAchieved(bool value) { isGoalAchieved = value; }
