@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/StoreJson.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/game_modes/GameModeManager.h"
 
 #include <cstdio>
@@ -130,6 +131,7 @@ int RunGame(const CommandLine& commandLine)
             });
         }
         Engine::Input::Install(runtime);
+        Engine::TweenManager::Install(runtime);
         Engine::Renderer renderer(display->GetDevice());
         if (!commandLine.isHeadless)
             renderer.Attach(runtime);

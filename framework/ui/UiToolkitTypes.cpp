@@ -3,7 +3,10 @@
 #include "engine/reflection/FieldCodec.h"
 #include "framework/ui/ClickAction.h"
 #include "framework/ui/common/HyperLinkOpener.h"
+#include "framework/ui/utilities/FadeComponent.h"
 #include "framework/ui/utilities/HyperLinkOpener.h"
+#include "framework/ui/utilities/ImageFadeComponent.h"
+#include "framework/ui/utilities/TextFadeComponent.h"
 #include "framework/ui/widgets/BaseButton.h"
 #include "framework/ui/widgets/CheckButton.h"
 #include "framework/ui/widgets/ProgressBar.h"
@@ -12,6 +15,7 @@
 #include "framework/ui/widgets/TabView.h"
 #include "framework/ui/widgets/TabViewContent.h"
 #include "framework/ui/widgets/TabViewItem.h"
+#include "framework/ui/widgets/TypeWriter.h"
 
 namespace Modules::Framework::UI {
 
@@ -30,6 +34,10 @@ void RegisterUiToolkitTypes()
     RegisterComponent<ClickAction>("ClickAction");
     RegisterComponent<Utilities::HyperLinkOpener>("HyperLinkOpener");
     RegisterComponent<::Framework::UI::Common::HyperLinkOpener>("Common.HyperLinkOpener").Base<Utilities::HyperLinkOpener>();
+    RegisterComponent<Utilities::FadeComponent>("FadeComponent");
+    RegisterComponent<Utilities::ImageFadeComponent>("ImageFadeComponent").Base<Utilities::FadeComponent>();
+    RegisterComponent<Utilities::TextFadeComponent>("TextFadeComponent").Base<Utilities::FadeComponent>();
+    RegisterComponent<Widgets::TypeWriter::TypeWriter>("TypeWriter");
 }
 
 } // namespace Modules::Framework::UI

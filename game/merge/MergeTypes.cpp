@@ -1,9 +1,19 @@
 #include "game/merge/MergeTypes.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "game/merge/MergeGameCamera.h"
+#include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeLevelDefinitions.h"
+#include "game/merge/MergeQuestManager.h"
+#include "game/merge/MergeQuestSlot.h"
+#include "game/merge/MergeQuestSlotScriptable.h"
 #include "game/merge/MergeTileMapData.h"
+#include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
+#include "game/merge/Supply.h"
+#include "game/merge/Tile.h"
+#include "game/merge/TileManager.h"
+#include "game/merge/TrashCan.h"
 
 namespace Modules::Game::Merge {
 
@@ -13,6 +23,18 @@ void RegisterMergeTypes()
     RegisterAsset<ResourceClass>("ResourceClass");
     RegisterAsset<MergeTileMapData>("MergeTileMapData");
     RegisterAsset<MergeLevelDefinitions>("MergeLevelDefinitions");
+    RegisterAsset<MergeQuestSlotScriptable>("MergeQuestSlotScriptable");
+    RegisterComponent<Tile>("Tile");
+    // The board's index and the order slots exist before the controller looks for them, and the
+    // controller reads the pointer before the items move in the same frame.
+    RegisterComponent<TileManager>("TileManager").Order(-20);
+    RegisterComponent<MergeQuestManager>("MergeQuestManager").Order(-20);
+    RegisterComponent<MergeQuestSlot>("MergeQuestSlot");
+    RegisterComponent<Supply>("Supply");
+    RegisterComponent<MergeGameManager>("MergeGameManager").Order(-10);
+    RegisterComponent<Resource>("Resource");
+    RegisterComponent<TrashCan>("TrashCan");
+    RegisterComponent<MergeGameCamera>("MergeGameCamera");
 }
 
 } // namespace Modules::Game::Merge

@@ -4,8 +4,20 @@
 #include "game/merge/ResourceCatalog.h"
 #include "game/merge/ResourceClass.h"
 
+#include "game/merge/ResourceDataObject.h"
+
 #include <memory>
+#include <ostream>
 #include <string>
+
+namespace Modules::Game::Merge {
+// Readable test failures for tile records.
+inline void PrintTo(const ResourceDataObject& tile, std::ostream* out)
+{
+    *out << "{\"" << tile.resourceName << "\" L" << tile.level << (tile.isShadowed ? " shadowed" : "") << " life "
+         << tile.sourceLifeTime << " hold " << tile.resourcesInHold << " storage " << tile.sourceStorageCount << "}";
+}
+} // namespace Modules::Game::Merge
 
 namespace Testing::Merge {
 

@@ -1,0 +1,589 @@
+#include "game/merge/MergeGameManager.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Prefab.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/PreferenceStore.h"
+#include "framework/game_modes/GameModeManager.h"
+#include "game/merge/BoardRecordJson.h"
+#include "game/merge/BoardRecordRestore.h"
+#include "game/merge/BoardSpace.h"
+#include "game/merge/MergeLevelDefinitions.h"
+#include "game/merge/MergeQuestManager.h"
+#include "game/merge/MergeQuestSlot.h"
+#include "game/merge/MergeQuestSlotScriptable.h"
+#include "game/merge/MergeTileMapData.h"
+#include "game/merge/Resource.h"
+#include "game/merge/ResourceClass.h"
+#include "game/merge/Supply.h"
+#include "game/merge/Tile.h"
+#include "game/merge/TileManager.h"
+#include "game/merge/TrashCan.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace Modules::Game::Merge {
+namespace {
+
+const MergeLevelDefinitions& EmptyTable()
+{
+    static const MergeLevelDefinitions table;
+    return table;
+}
+
+} // namespace
+
+MergeGameManager* MergeGameManager::Instance = nullptr;
+
+void MergeGameManager::OnCreate() { FindBoardParts(); }
+
+TileManager* MergeGameManager::GetTileManager() const { return tileManager.Get(); }
+MergeQuestManager* MergeGameManager::GetQuestManager() const { return questManager.Get(); }
+Supply* MergeGameManager::GetSupply() const { return supplyButton.Get(); }
+Resource* MergeGameManager::GetHeldResource() const { return heldResource.Get(); }
+Resource* MergeGameManager::GetLastClickedResource() const { return lastClickedResource.Get(); }
+
+void MergeGameManager::FindBoardParts()
+{
+    tileManager = GetScene().FindFirst<TileManager>();
+    questManager = GetScene().FindFirst<MergeQuestManager>();
+    supplyButton = GetScene().FindFirst<Supply>();
+}
+
+void MergeGameManager::SetCatalog(ResourceCatalog catalog)
+{
+    resourceClasses = std::move(catalog);
+    isCatalogGiven = true;
+}
+
+BoardLimits MergeGameManager::MakeLimits() const
+{
+    BoardLimits limits;
+    limits.catalog = &resourceClasses;
+    limits.levels = levelDefinitions.get();
+    limits.tileCount = tileManager ? std::min(tileManager->GetTileCount(), MergeGameState::TileCount) : 0;
+    if (const MergeQuestManager* quests = questManager.Get())
+        for (const Engine::Ref<MergeQuestSlot>& slot : quests->slots) {
+            const MergeQuestSlot* live = slot.Get();
+            limits.slotGoalCounts.push_back(live && live->slotInfo ? live->slotInfo->GetGoalCount() : 1);
+        }
+    limits.supplyCap = supplyButton ? supplyButton->maxItemCap : 0;
+    return limits;
+}
+
+// Section: starting, loading and saving.
+
+void MergeGameManager::StartGame(bool isFirstLaunch)
+{
+    Instance = this;
+    FindBoardParts();
+    if (!isCatalogGiven)
+        resourceClasses = ResourceCatalog::Load(Engine::ContentLibrary::Current());
+    if (isFirstLaunch) {
+        Load();
+        if (TileManager* tiles = tileManager.Get())
+            for (int i = 0; i < tiles->GetTileCount(); ++i)
+                if (Tile* tile = tiles->FindTile(i))
+                    if (Resource* item = tile->GetResourceHeld())
+                        item->SetSourceData();
+    }
+    if (Supply* supply = supplyButton.Get())
+        supply->Initialize();
+    ShowXpBar(currentLevel, xp);
+    // XP that a cut-short animation never showed (or a record whose level lags behind its XP) is
+    // counted up now, levels included.
+    const int levelEnd = levelDefinitions ? levelDefinitions->GetTotalRequiredXPForLevel(currentLevel + 1) : INT_MAX;
+    if (xpTarget != xp || (levelDefinitions && xpTarget >= levelEnd && currentLevel < MostMergeLevel))
+        SetXP(xpTarget);
+    Save();
+}
+
+void MergeGameManager::Load()
+{
+    Engine::Log::Info(std::string("loadedOnce: ") + (loadedOnce ? "true" : "false"));
+    if (loadedOnce)
+        return;
+    const BoardLimits limits = MakeLimits();
+    std::optional<MergeGameState> stored;
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    if (store.HasKey(MergeGameState::StoreKey)) {
+        const std::string text = store.GetString(MergeGameState::StoreKey);
+        Engine::Log::Info("We got this bro");
+        stored = ReadBoardRecord(text);
+    }
+    Engine::Log::Info(std::string("Board record read: ") + (stored ? "yes" : "no"));
+
+    // Items left from an earlier board go first, and the tiles start over, so nothing of a move that
+    // was under way survives into the loaded board.
+    if (TileManager* tiles = tileManager.Get()) {
+        for (int i = 0; i < tiles->GetTileCount(); ++i)
+            if (Tile* tile = tiles->FindTile(i))
+                if (Resource* item = tile->GetResourceHeld())
+                    RemoveResource(item, true);
+        if (Engine::SceneObject* holder = resourceHolder.Get())
+            for (Resource* item : holder->FindComponentsInChildren<Resource>(true))
+                if (!item->IsDestroyRequested())
+                    RemoveResource(item, true);
+        tiles->ResetTiles();
+    }
+
+    if (stored) {
+        mergeGameState = RestoreBoardRecord(std::move(*stored), limits);
+    } else {
+        Engine::Log::Info("It was null");
+        mergeGameState = MakeNewBoardRecord(starterTileMapData.get(), limits);
+    }
+    hasRecord = true;
+    currentLevel = mergeGameState.level;
+    xp = mergeGameState.xp;
+    xpTarget = xp;
+    shownXp = xp;
+    if (MergeQuestManager* quests = questManager.Get())
+        for (size_t i = 0; i < quests->slots.size(); ++i)
+            if (MergeQuestSlot* slot = quests->slots[i].Get())
+                slot->currentSlotLevel = mergeGameState.slotLevels[i];
+    if (MergeQuestManager* quests = questManager.Get())
+        quests->CheckForUpdate();
+
+    for (size_t i = 0; i < mergeGameState.resourceDataObjects.size(); ++i) {
+        const ResourceDataObject& entry = mergeGameState.resourceDataObjects[i];
+        if (entry.IsEmpty())
+            continue;
+        const ResourceClass* itemClass = resourceClasses.FindByName(entry.resourceName);
+        if (!itemClass)
+            continue; // RestoreBoardRecord already emptied it
+        Resource* item = InstantiateResource(ResourceData(itemClass, entry.level, true), static_cast<int>(i),
+                                             entry.isShadowed, nullptr, glm::vec2(0.0f));
+        if (item)
+            item->isActive = true;
+        Engine::Log::Info("Instantiating!");
+    }
+    loadedOnce = true;
+}
+
+void MergeGameManager::Save()
+{
+    if (!hasRecord)
+        return;
+    mergeGameState.lastSaveTime = Engine::Calendar::Now();
+    // XP still being counted up on the bar is saved as gained; the level catches up on the next
+    // start, so leaving the board within a second of a merge loses nothing.
+    mergeGameState.xp = std::max(mergeGameState.xp, xpTarget);
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    store.SetString(MergeGameState::StoreKey, WriteBoardRecord(mergeGameState));
+    if (!store.Save())
+        Engine::Log::Error("Could not save the merge board");
+}
+
+void MergeGameManager::ResumeAfterHidden()
+{
+    if (TileManager* tiles = tileManager.Get())
+        for (int i = 0; i < tiles->GetTileCount(); ++i)
+            if (Tile* tile = tiles->FindTile(i))
+                if (Resource* item = tile->GetResourceHeld())
+                    if (item->IsSource() && !item->IsProducing())
+                        item->StartProduction();
+    if (MergeQuestManager* quests = questManager.Get())
+        for (const Engine::Ref<MergeQuestSlot>& slot : quests->slots)
+            if (MergeQuestSlot* live = slot.Get())
+                live->Resume();
+}
+
+// Section: items.
+
+Resource* MergeGameManager::InstantiateResource(const ResourceData& resourceData, int tileIndex, bool isShadowed,
+                                                Tile* destinationTile, glm::vec2 startingPos)
+{
+    if (!resourcePrefab || !resourceData.resourceClass || !resourceData.resourceClass->HasLevel(resourceData.level))
+        return nullptr;
+    Engine::SceneObject& object = GetScene().Instantiate(*resourcePrefab, resourceHolder.Get());
+    Resource* resource = object.FindComponent<Resource>();
+    if (!resource) {
+        Engine::Log::Error("The item template has no Resource");
+        GetScene().Destroy(object);
+        return nullptr;
+    }
+    object.SetActive(true);
+    resource->SetData(resourceData);
+    resource->holderTileIndex = tileIndex;
+    if (isShadowed) {
+        resource->SetShadowed();
+    } else if (tileManager) {
+        tileManager->GetOrAddResources(resource->GetResourceData()).emplace_back(resource);
+        if (questManager)
+            questManager->CheckForUpdate();
+    }
+    const bool hasStart = glm::dot(startingPos, startingPos) >= 1e-10f;
+    Tile* ownTile = tileManager ? tileManager->FindTile(tileIndex) : nullptr;
+    if (!hasStart) {
+        const glm::vec3 tilePosition = ownTile ? ownTile->GetTransform().GetPosition() : glm::vec3(0.0f);
+        object.GetTransform().SetPosition(glm::vec3(tilePosition.x, tilePosition.y, 0.0f));
+    } else {
+        object.GetTransform().SetPosition(glm::vec3(startingPos, 0.0f));
+    }
+    if (destinationTile && tileManager) {
+        tileManager->MoveResourceToTile(*resource, *destinationTile, !hasStart, {});
+    } else if (ownTile) {
+        ownTile->SetResourceHeld(resource);
+        tileManager->RemoveFreeTile(tileIndex);
+    }
+    if (loadedOnce)
+        resource->SetSourceData();
+    onInstantiation.Invoke(resource);
+    return resource;
+}
+
+void MergeGameManager::RemoveResourceFromSortedList(Resource& resource)
+{
+    if (!tileManager || !tileManager->FindResources(resource.GetResourceData()))
+        return;
+    tileManager->RemoveFromSorted(resource);
+    if (questManager)
+        questManager->CheckForUpdate();
+}
+
+void MergeGameManager::RemoveResource(Resource* resource, bool addToFreeTiles)
+{
+    RemoveResource(Engine::Ref<Resource>(resource), resource ? resource->holderTileIndex : -1, addToFreeTiles);
+}
+
+void MergeGameManager::RemoveResource(const Engine::Ref<Resource>& handle, int lastTileIndex, bool addToFreeTiles)
+{
+    Resource* resource = handle.Get();
+    if (!resource || resource->IsDestroyRequested()) {
+        Engine::Log::Error("Couldn't find item to remove from " + std::to_string(lastTileIndex));
+        return;
+    }
+    const int tileIndex = resource->holderTileIndex;
+    if (tileManager) {
+        // The tile lets go of the item at once, so nothing later in this frame meets a dying item.
+        if (Tile* tile = tileManager->FindTile(tileIndex); tile && tile->GetResourceHeld() == resource)
+            tile->SetResourceHeld(nullptr);
+        if (addToFreeTiles)
+            tileManager->AddFreeTile(tileIndex);
+    }
+    RemoveResourceFromSortedList(*resource);
+    if (questManager)
+        questManager->CheckForUpdate();
+    GetScene().Destroy(resource->GetSceneObject());
+    if (tileIndex >= 0 && tileIndex < MergeGameState::TileCount) {
+        mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
+        Engine::Log::Info("Tile record " + std::to_string(tileIndex) + " emptied");
+    }
+}
+
+// Section: XP and level.
+
+void MergeGameManager::AddXP(int gain)
+{
+    SetXP(static_cast<int>(std::clamp<long long>(static_cast<long long>(xpTarget) + gain, 0, INT_MAX)));
+}
+
+void MergeGameManager::SetXP(int value)
+{
+    xpTarget = value;
+    // One animation carries the bar: a new gain restarts it from what the bar shows now toward the
+    // new target, so overlapping gains add up and no level is paid twice.
+    if (!xpAnimation.IsNull())
+        StopRoutine(xpAnimation);
+    xp = shownXp;
+    xpAnimation = {};
+    if (IsActiveAndEnabled())
+        xpAnimation = StartRoutine(UpdateXPBar(value));
+}
+
+void MergeGameManager::ShowXpBar(int level, int shown)
+{
+    shownXp = shown;
+    shownProgress = XpProgress::Make(levelDefinitions ? *levelDefinitions : EmptyTable(), level, shown);
+    onXpBarChanged.Invoke();
+}
+
+Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
+{
+    const MergeLevelDefinitions& table = levelDefinitions ? *levelDefinitions : EmptyTable();
+    for (double t = 0.0;; t += Engine::Time::DeltaTime()) {
+        const double progress = std::min(t, 1.0);
+        const int shown = static_cast<int>(std::lround(xp + (static_cast<double>(newXP) - xp) * progress));
+        bool isLevelUp = false;
+        if (currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel()) {
+            ++currentLevel;
+            isLevelUp = true;
+        }
+        ShowXpBar(currentLevel, shown);
+        mergeGameState.level = currentLevel;
+        mergeGameState.xp = shown;
+        if (isLevelUp)
+            onLevelUp.Invoke(currentLevel);
+        // A gain of several levels goes on one level per frame after the second is over.
+        const bool isMoreLevelPending =
+            currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel();
+        if (progress >= 1.0 && !isMoreLevelPending) {
+            xp = newXP;
+            xpAnimation = {};
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+// Section: input.
+
+void MergeGameManager::OnUpdate()
+{
+    if (!loadedOnce || !tileManager)
+        return;
+    ReadInput();
+    HandleHeldAndDropped();
+}
+
+void MergeGameManager::StopClickSequence()
+{
+    if (!clickedOnResource.IsNull())
+        StopRoutine(clickedOnResource);
+    clickedOnResource = {};
+}
+
+void MergeGameManager::ReadInput()
+{
+    // What lies under the pointer matters only while it is down or just went up; one ray serves all
+    // three lookups.
+    const bool isPointerDown = BoardSpace::GetPointerDown();
+    const bool isPointerUp = BoardSpace::GetPointerUp();
+    std::vector<Engine::Collider2D*> hits;
+    if (isPointerDown || isPointerUp || BoardSpace::IsPointerHeld())
+        hits = BoardSpace::GetCollidersUnderPointer();
+    Resource* under = BoardSpace::Pick<Resource>(hits);
+    tileBelowPointer = BoardSpace::Pick<Tile>(hits);
+    Tile* underItemTile = under ? tileManager->FindTile(under->holderTileIndex) : nullptr;
+    tileBelowPointerToDrag = underItemTile ? underItemTile : tileBelowPointer.Get();
+
+    if (isPointerDown) {
+        Tile* tile = tileBelowPointerToDrag ? tileBelowPointerToDrag.Get() : tileBelowPointer.Get();
+        if (tile) {
+            Resource* item = tile->GetResourceHeld();
+            // Only a settled item can be taken: not one gliding (thrown, pushed, or flying into an
+            // order) and not one on a tile that a move is heading into.
+            if (item && !item->isShadowed && item->isActive && tile->isActive && !item->IsGliding() &&
+                BoardSpace::CanBeClicked()) {
+                if (!clickedOnResource.IsNull()) {
+                    StopClickSequence();
+                    Engine::Log::Info("Stopped");
+                    if (Resource* last = lastClickedResource.Get())
+                        last->AddSortingOrder(-2);
+                }
+                clickedOnResource = StartRoutine(ClickedOnResource(Engine::Ref<Resource>(item)));
+            } else {
+                heldResource = nullptr;
+            }
+        }
+    } else if (isPointerUp) {
+        if (!clickedOnResource.IsNull()) {
+            StopClickSequence();
+            if (Resource* last = lastClickedResource.Get()) {
+                last->AddSortingOrder(-2);
+                if (last->IsSource())
+                    last->ThrowOutItem();
+            }
+        } else if (!smoothlyPlaceItemToCursor.IsNull()) {
+            droppedResource = lastClickedResource;
+            StopRoutine(smoothlyPlaceItemToCursor);
+            smoothlyPlaceItemToCursor = {};
+        } else {
+            droppedResource = heldResource;
+        }
+        heldResource = nullptr;
+    }
+    trashCanUnderPointer = BoardSpace::Pick<TrashCan>(hits);
+}
+
+void MergeGameManager::HandleHeldAndDropped()
+{
+    if (Resource* held = heldResource.Get(); held && !held->isShadowed) {
+        held->Hold();
+        return;
+    }
+    Resource* dropped = droppedResource.Get();
+    droppedResource = nullptr;
+    if (!dropped)
+        return;
+    const float d = glm::length(originalViewPortPos - BoardSpace::GetPointerViewportPosition());
+    if (trashCanUnderPointer) {
+        TrashResource(*dropped);
+        return;
+    }
+    Tile* target = nullptr;
+    if (!tileBelowPointer)
+        target = tileManager->SearchForClosestFreeTile(dropped->GetTransform().GetPosition());
+    else if (d > 0.01f)
+        target = tileBelowPointer.Get();
+    else
+        target = tileManager->FindTile(dropped->holderTileIndex);
+    dropped->Drop(target);
+}
+
+Engine::Routine MergeGameManager::ClickedOnResource(Engine::Ref<Resource> resource)
+{
+    lastClickedResource = resource;
+    double elapsed = 0.0;
+    originalViewPortPos = BoardSpace::GetPointerViewportPosition();
+    if (resource)
+        resource->AddSortingOrder(2);
+    while (Resource* item = resource.Get()) {
+        Tile* dragTile = tileBelowPointerToDrag.Get();
+        if (dragTile && (elapsed >= holdTimeBeforeGrabbing || dragTile->index != item->holderTileIndex)) {
+            ShowTrashCan();
+            smoothlyPlaceItemToCursor = StartRoutine(SmoothlyPlaceResourceToPointer(resource));
+            if (Tile* own = tileManager ? tileManager->FindTile(item->holderTileIndex) : nullptr)
+                own->SetResourceHeld(nullptr);
+            clickedOnResource = {};
+            co_return;
+        }
+        elapsed += Engine::Time::DeltaTime();
+        co_await Engine::NextFrame{};
+    }
+    clickedOnResource = {};
+}
+
+Engine::Routine MergeGameManager::SmoothlyPlaceResourceToPointer(Engine::Ref<Resource> resource)
+{
+    if (!resource)
+        co_return;
+    const glm::vec3 start = resource->GetTransform().GetPosition();
+    // The item reaches the pointer in a tenth of a second, wherever on the screen the press was.
+    constexpr double speed = 10.0;
+    double t = 0.0;
+    while (Resource* item = resource.Get()) {
+        if (t > 1.0) {
+            smoothlyPlaceItemToCursor = {};
+            heldResource = resource;
+            co_return;
+        }
+        const glm::vec2 pointer = BoardSpace::GetPointerWorldPosition();
+        const glm::vec2 position = glm::vec2(start) + (pointer - glm::vec2(start)) * static_cast<float>(t);
+        item->GetTransform().SetPosition(glm::vec3(position, 0.0f));
+        t += Engine::Time::DeltaTime() * speed;
+        co_await Engine::NextFrame{};
+    }
+    smoothlyPlaceItemToCursor = {};
+}
+
+// Section: the trash can.
+
+void MergeGameManager::ShowTrashCan()
+{
+    if (Engine::SceneObject* can = trashCan.Get())
+        can->SetActive(true);
+}
+
+void MergeGameManager::HideTrashCan()
+{
+    if (Engine::SceneObject* can = trashCan.Get())
+        can->SetActive(false);
+}
+
+void MergeGameManager::TrashResource(Resource& resource)
+{
+    Engine::SceneObject* can = trashCan.Get();
+    const glm::vec3 destination = can ? can->GetTransform().GetPosition() : resource.GetTransform().GetPosition();
+    const glm::vec3 from = resource.GetTransform().GetPosition();
+    const float distance = glm::length(glm::vec2(destination - from));
+    Engine::Ref<Resource> handle(&resource);
+    const int tileIndex = resource.holderTileIndex;
+    resource.GlideTo(glm::vec3(destination.x, destination.y, 0.0f), distance / std::max(trashGlideSpeed, 0.01f),
+                     [this, handle, tileIndex] {
+                         RemoveResource(handle, tileIndex, true);
+                         HideTrashCan();
+                         Save();
+                     },
+                     true);
+}
+
+// Section: leaving and the app's life.
+
+void MergeGameManager::ReturnToHome()
+{
+    if (!BoardSpace::CanBeClicked())
+        return;
+    Save();
+    if (auto* modes = GetScene().FindFirst<Framework::GameModes::GameModeManager>())
+        modes->SwitchTo("main");
+}
+
+void MergeGameManager::ResetProgress()
+{
+    // A reset starts the board anew from the starter layout: the stored board goes too, or the
+    // reset would only reload it.
+    Engine::PreferenceStore::Current().DeleteKey(MergeGameState::StoreKey);
+    hasRecord = false;
+    loadedOnce = false;
+    StartGame(true);
+}
+
+void MergeGameManager::ResetButton()
+{
+    if (!BoardSpace::CanBeClicked())
+        return;
+    ResetProgress();
+    Quit();
+}
+
+void MergeGameManager::Quit()
+{
+    if (Engine::Runtime* runtime = Engine::Runtime::FindCurrent())
+        runtime->Quit();
+}
+
+void MergeGameManager::OnDisable()
+{
+    // Hiding the board mid-drag puts the item back on its tile instead of leaving it in the air.
+    Resource* inHand = heldResource ? heldResource.Get()
+                                    : (!smoothlyPlaceItemToCursor.IsNull() ? lastClickedResource.Get() : nullptr);
+    StopClickSequence();
+    smoothlyPlaceItemToCursor = {};
+    xpAnimation = {};
+    heldResource = nullptr;
+    droppedResource = nullptr;
+    if (inHand && !inHand->IsDestroyRequested())
+        inHand->Drop(nullptr);
+}
+
+void MergeGameManager::OnDestroy()
+{
+    if (loadedOnce)
+        Save();
+    onInstantiation.RemoveAllListeners();
+    onLevelUp.RemoveAllListeners();
+    onXpBarChanged.RemoveAllListeners();
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void MergeGameManager::OnAppPause(bool) { Save(); }
+
+void MergeGameManager::OnAppQuit() { Save(); }
+
+void MergeGameManager::Reflect(Engine::TypeBuilder<MergeGameManager>& type)
+{
+    type.Field("levelDefinitions", &MergeGameManager::levelDefinitions)
+        .Field("starterTileMapData", &MergeGameManager::starterTileMapData)
+        .Field("resourcePrefab", &MergeGameManager::resourcePrefab)
+        .Field("resourceHolder", &MergeGameManager::resourceHolder)
+        .Field("trashCan", &MergeGameManager::trashCan)
+        .Field("holdTimeBeforeGrabbing", &MergeGameManager::holdTimeBeforeGrabbing)
+        .Field("collectableTimeStep", &MergeGameManager::collectableTimeStep)
+        .Field("trashGlideSpeed", &MergeGameManager::trashGlideSpeed)
+        .Method("ReturnToHome", &MergeGameManager::ReturnToHome)
+        .Method("ResetProgress", &MergeGameManager::ResetProgress)
+        .Method("ResetButton", &MergeGameManager::ResetButton)
+        .Method("Quit", &MergeGameManager::Quit);
+}
+
+} // namespace Modules::Game::Merge

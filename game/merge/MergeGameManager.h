@@ -1,0 +1,168 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/merge/MergeGameState.h"
+#include "game/merge/ResourceCatalog.h"
+#include "game/merge/ResourceData.h"
+#include "game/merge/XpProgress.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+namespace Engine {
+class Prefab;
+class SceneObject;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
+namespace Modules::Game::Merge {
+
+class MergeLevelDefinitions;
+struct BoardLimits;
+class MergeQuestManager;
+class MergeTileMapData;
+class Resource;
+class Supply;
+class Tile;
+class TileManager;
+class TrashCan;
+struct MergeQuest;
+
+// The controller of the merge board: starts it from the stored record or the starter layout, turns
+// pointer input into short presses, pick-ups, drags and drops, creates and removes items, trashes
+// items, keeps the XP and merge level, and writes the board record.
+//
+// Interaction states: idle -> pressed (click sequence pending) -> picking up (glide to the pointer,
+// item off its tile, trash can shown) -> holding (item follows the pointer) -> dropped (this frame:
+// trashed or dropped on a tile) -> idle. A release while pressed is a short press.
+class MergeGameManager : public Engine::Component {
+public:
+    // Section: authored.
+    std::shared_ptr<const MergeLevelDefinitions> levelDefinitions;
+    std::shared_ptr<const MergeTileMapData> starterTileMapData;
+    std::shared_ptr<const Engine::Prefab> resourcePrefab;
+    Engine::Ref<Engine::SceneObject> resourceHolder;
+    Engine::Ref<Engine::SceneObject> trashCan;
+    float holdTimeBeforeGrabbing = 0.25f;
+    float collectableTimeStep = 2.0f;
+    float trashGlideSpeed = 2.0f; // world units per second of an item gliding into the trash can
+
+    // Raised for every item created on the board (the merge tutorial listens).
+    Engine::Event<Resource*> onInstantiation;
+    // Raised when the XP bar reaches a new merge level (the level-up popup pays its coins).
+    Engine::Event<int> onLevelUp;
+    // Raised whenever the XP bar or level text change.
+    Engine::Event<> onXpBarChanged;
+
+    static MergeGameManager* Instance;
+
+    // Section: the board's life.
+    void StartGame(bool isFirstLaunch);
+    void Load();
+    void Save();
+    bool IsLoaded() const { return loadedOnce; }
+    MergeGameState& GetRecord() { return mergeGameState; }
+    const MergeGameState& GetRecord() const { return mergeGameState; }
+    const ResourceCatalog& GetCatalog() const { return resourceClasses; }
+    TileManager* GetTileManager() const;
+    MergeQuestManager* GetQuestManager() const;
+    Supply* GetSupply() const;
+
+    // Section: items.
+    // tileIndex is the item's tile (or -1 for an item from outside the board); with a destination it
+    // glides there from startingPos (or from tileIndex's tile when startingPos is (0, 0)).
+    Resource* InstantiateResource(const ResourceData& resourceData, int tileIndex, bool isShadowed,
+                                  Tile* destinationTile, glm::vec2 startingPos);
+    void RemoveResource(Resource* resource, bool addToFreeTiles);
+    void RemoveResourceFromSortedList(Resource& resource);
+    // Removes an item by the handle it had (the error of a double removal needs its last tile).
+    void RemoveResource(const Engine::Ref<Resource>& resource, int lastTileIndex, bool addToFreeTiles);
+
+    // Section: XP and level.
+    // The latest XP target; writing starts the bar's animation toward it.
+    int GetXP() const { return xpTarget; }
+    void SetXP(int value);
+    void AddXP(int gain);
+    int GetCurrentLevel() const { return currentLevel; }
+    // What the bar shows now.
+    const XpProgress& GetShownProgress() const { return shownProgress; }
+    int GetShownXP() const { return shownXp; }
+    bool IsXpAnimationRunning() const { return !xpAnimation.IsNull(); }
+
+    // Section: orders.
+    const MergeQuest* lastCompletedQuest = nullptr;
+
+    // Section: authored controls.
+    void ReturnToHome();
+    void ResetProgress();
+    void ResetButton();
+    void Quit();
+    // Each later show of the board (after it was hidden): generators produce again and order slots
+    // go on with what they were doing.
+    void ResumeAfterHidden();
+    // Uses these item classes instead of loading "MergeResources/" (tools and tests).
+    void SetCatalog(ResourceCatalog catalog);
+
+    // Section: the interaction, for the screen and tests.
+    Resource* GetHeldResource() const;
+    Resource* GetLastClickedResource() const;
+    bool IsPressPending() const { return !clickedOnResource.IsNull(); }
+    bool IsPickUpGlideRunning() const { return !smoothlyPlaceItemToCursor.IsNull(); }
+    void HideTrashCan();
+
+    static void Reflect(Engine::TypeBuilder<MergeGameManager>& type);
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnAppPause(bool isPaused) override;
+    void OnAppQuit() override;
+
+private:
+    BoardLimits MakeLimits() const;
+    void FindBoardParts();
+    void ReadInput();
+    void HandleHeldAndDropped();
+    void TrashResource(Resource& resource);
+    void ShowTrashCan();
+    void ShowXpBar(int level, int xp);
+    Engine::Routine ClickedOnResource(Engine::Ref<Resource> resource);
+    Engine::Routine SmoothlyPlaceResourceToPointer(Engine::Ref<Resource> resource);
+    Engine::Routine UpdateXPBar(int newXP);
+    void StopClickSequence();
+
+    ResourceCatalog resourceClasses;
+    bool isCatalogGiven = false;
+    MergeGameState mergeGameState;
+    bool hasRecord = false;
+    bool loadedOnce = false;
+    int xp = 0;         // total XP the running animation started from (or settled at)
+    int xpTarget = 0;   // the latest target
+    int shownXp = 0;
+    int currentLevel = 1;
+    XpProgress shownProgress;
+
+    Engine::Ref<TileManager> tileManager;
+    Engine::Ref<MergeQuestManager> questManager;
+    Engine::Ref<Supply> supplyButton;
+
+    Engine::RoutineHandle clickedOnResource;
+    Engine::RoutineHandle smoothlyPlaceItemToCursor;
+    Engine::RoutineHandle xpAnimation;
+    glm::vec2 originalViewPortPos{ 0.0f };
+    Engine::Ref<Resource> heldResource;
+    Engine::Ref<Resource> droppedResource;
+    Engine::Ref<Resource> lastClickedResource;
+    Engine::Ref<Tile> tileBelowPointer;
+    Engine::Ref<Tile> tileBelowPointerToDrag;
+    Engine::Ref<TrashCan> trashCanUnderPointer;
+};
+
+} // namespace Modules::Game::Merge

@@ -1,0 +1,219 @@
+#include "game/merge/MergeQuestSlot.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "game/merge/BoardSpace.h"
+#include "game/merge/MergeGameManager.h"
+#include "game/merge/MergeQuestManager.h"
+#include "game/merge/MergeQuestSlotScriptable.h"
+#include "game/merge/ResourceDataObject.h"
+#include "game/merge/Resource.h"
+#include "game/merge/ResourceClass.h"
+#include "game/merge/TileManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Modules::Game::Merge {
+namespace {
+
+// Length of the slot's shrink and expand animations.
+constexpr double SlotAnimationSeconds = 0.3;
+
+void TickAll(TileManager* tiles, const ResourceData& identity, bool value)
+{
+    if (!tiles)
+        return;
+    if (const TileManager::ResourceList* list = tiles->FindResources(identity))
+        for (const Engine::Ref<Resource>& item : *list)
+            if (Resource* resource = item.Get())
+                resource->SetCheckMark(value);
+}
+
+} // namespace
+
+void MergeQuestSlot::OnStart()
+{
+    FindManager();
+    UpdateSlotUI();
+}
+
+void MergeQuestSlot::OnEnable() { sequence = {}; }
+
+MergeGameManager* MergeQuestSlot::FindManager()
+{
+    if (!mergeGameManager)
+        mergeGameManager = GetScene().FindFirst<MergeGameManager>();
+    if (!tileManager)
+        tileManager = GetScene().FindFirst<TileManager>();
+    return mergeGameManager.Get();
+}
+
+bool MergeQuestSlot::HasGoals() const { return slotInfo && slotInfo->GetGoalCount() > 0; }
+
+const MergeQuest& MergeQuestSlot::GetCurrentGoal() const { return slotInfo->GetGoal(currentSlotLevel); }
+
+ResourceData MergeQuestSlot::GetRequiredItemData() const { return slotInfo->RequiredItemData(currentSlotLevel); }
+
+void MergeQuestSlot::UpdateSlotUI()
+{
+    if (!HasGoals())
+        return;
+    requiredAmountText = std::to_string(GetCurrentGoal().requiredAmount);
+    requiredAmountText.insert(requiredAmountText.begin(), 'X');
+}
+
+void MergeQuestSlot::SetAchieved(bool value) { isGoalAchieved = value; }
+
+void MergeQuestSlot::CheckForUpdate()
+{
+    FindManager();
+    if (!isActive || !HasGoals() || !tileManager)
+        return;
+    const TileManager::ResourceList* list = tileManager->FindResources(GetRequiredItemData());
+    if (!list)
+        return;
+    int count = 0;
+    for (const Engine::Ref<Resource>& item : *list)
+        if (Resource* resource = item.Get()) {
+            resource->SetCheckMark(true);
+            ++count;
+        }
+    SetAchieved(count >= GetCurrentGoal().requiredAmount);
+}
+
+void MergeQuestSlot::OnClick()
+{
+    MergeGameManager* manager = FindManager();
+    if (!BoardSpace::CanBeClicked() || !isGoalAchieved || !isActive || !manager || !tileManager)
+        return;
+    const MergeQuest& goal = GetCurrentGoal();
+    const ResourceData identity = GetRequiredItemData();
+    const TileManager::ResourceList* list = tileManager->FindResources(identity);
+    if (!list)
+        return;
+    Engine::Log::Info("Items of the wanted kind: " + std::to_string(list->size()));
+    std::vector<Engine::Ref<Resource>> taken(list->begin(),
+                                             list->begin() + std::min<std::ptrdiff_t>(goal.requiredAmount,
+                                                                                      static_cast<std::ptrdiff_t>(list->size())));
+    const glm::vec3 slotPosition = GetTransform().GetPosition();
+    for (const Engine::Ref<Resource>& item : taken) {
+        Resource* resource = item.Get();
+        if (!resource)
+            continue;
+        manager->RemoveResourceFromSortedList(*resource);
+        // The board record lets go of the item at once: the reward is paid before it lands, and a
+        // board saved in between must not hand the same items out again.
+        resource->GetSavedData() = ResourceDataObject();
+        const double seconds = 3.0 * BoardSpace::ViewportDistance(resource->GetTransform().GetPosition(), slotPosition);
+        resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item] {
+            if (MergeGameManager* board = MergeGameManager::Instance)
+                if (Resource* arrived = item.Get())
+                    board->RemoveResource(arrived, true);
+        });
+    }
+    manager->lastCompletedQuest = &goal;
+    MergeQuestManager* quests = manager->GetQuestManager();
+    if (quests)
+        quests->onShowQuestCompleted.Invoke(&goal);
+    if (quests)
+        quests->CheckForUpdate();
+    SetAchieved(false);
+    if (quests)
+        quests->onQuestCompleted.Invoke();
+    if (!sequence.IsNull())
+        StopRoutine(sequence);
+    sequence = StartRoutine(NextGoalEnum(identity));
+    if (quests)
+        quests->CheckForUpdate();
+    manager->Save();
+}
+
+Engine::Routine MergeQuestSlot::PlayScale(float from, float to)
+{
+    for (double elapsed = 0.0;; elapsed += Engine::Time::DeltaTime()) {
+        const double t = std::min(elapsed / SlotAnimationSeconds, 1.0);
+        GetTransform().SetLocalScale(glm::vec3(from + (to - from) * static_cast<float>(t)));
+        if (t >= 1.0)
+            co_return;
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine MergeQuestSlot::NextGoalEnum(ResourceData fulfilled)
+{
+    phase = Phase::Fulfilling;
+    isActive = false;
+    SetAchieved(false);
+    if (currentSlotLevel < slotInfo->GetGoalCount())
+        ++currentSlotLevel;
+    Engine::Log::Info("Current Level: " + std::to_string(currentSlotLevel));
+    MergeGameManager* manager = FindManager();
+    MergeQuestManager* quests = manager ? manager->GetQuestManager() : nullptr;
+    if (quests && !quests->IsWanted(fulfilled))
+        TickAll(tileManager.Get(), fulfilled, false);
+    co_await PlayScale(1.0f, 0.0f);
+    co_await Engine::WaitSeconds{ 0.5 };
+    co_await CountDownForNextGoal(-1.0f);
+}
+
+Engine::Routine MergeQuestSlot::CountDownForNextGoal(float preDefinedRemainingTime)
+{
+    phase = Phase::Countdown;
+    isActive = false;
+    wasCountDownInterrupted = true;
+    double remaining = preDefinedRemainingTime == -1.0f ? slotInfo->refillTime : preDefinedRemainingTime;
+    countDownInterruptionTime = static_cast<float>(remaining);
+    GetTransform().SetLocalScale(glm::vec3(0.0f));
+    isTimerShown = true;
+    timerText = std::to_string(static_cast<long long>(std::ceil(std::max(remaining, 0.0))));
+    co_await Engine::NextFrame{};
+    while (true) {
+        remaining -= Engine::Time::DeltaTime();
+        countDownInterruptionTime = static_cast<float>(remaining);
+        timerText = std::to_string(static_cast<long long>(std::ceil(std::max(remaining, 0.0))));
+        if (remaining <= 0.0) {
+            isTimerShown = false;
+            wasCountDownInterrupted = false;
+            co_await BringOutNewGoal();
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine MergeQuestSlot::BringOutNewGoal()
+{
+    phase = Phase::BringingOut;
+    isActive = false;
+    FindManager();
+    TickAll(tileManager.Get(), GetRequiredItemData(), true);
+    UpdateSlotUI();
+    co_await PlayScale(0.0f, 1.0f);
+    isActive = true;
+    phase = Phase::Waiting;
+    if (MergeQuestManager* quests = MergeQuestManager::Instance)
+        quests->CheckForUpdate();
+}
+
+void MergeQuestSlot::Resume()
+{
+    if (!sequence.IsNull() || !IsActiveAndEnabled())
+        return;
+    if (wasCountDownInterrupted)
+        sequence = StartRoutine(CountDownForNextGoal(countDownInterruptionTime));
+    else if (phase == Phase::Fulfilling)
+        sequence = StartRoutine(CountDownForNextGoal(-1.0f));
+    else if (phase == Phase::BringingOut)
+        sequence = StartRoutine(BringOutNewGoal());
+    CheckForUpdate();
+}
+
+void MergeQuestSlot::Reflect(Engine::TypeBuilder<MergeQuestSlot>& type)
+{
+    type.Field("slotInfo", &MergeQuestSlot::slotInfo).Method("OnClick", &MergeQuestSlot::OnClick);
+}
+
+} // namespace Modules::Game::Merge

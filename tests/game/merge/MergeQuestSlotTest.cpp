@@ -1,0 +1,160 @@
+#include "game/merge/MergeBoardFixture.h"
+
+#include "game/merge/BoardRecordJson.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing::Merge {
+namespace {
+
+using Modules::Game::Merge::MergeQuest;
+
+class MergeQuestSlotTest : public MergeBoardFixture {
+protected:
+    // The first goal wants three flowers of level 2.
+    void StartWithFlowers(int count)
+    {
+        std::vector<std::pair<int, ResourceDataObject>> layout;
+        for (int i = 0; i < count; ++i)
+            layout.push_back({ i, Item("Flower", 2) });
+        layout.push_back({ 30, Item("Flower", 2, true) });
+        StartBoard(layout);
+        Step();
+    }
+};
+
+TEST_F(MergeQuestSlotTest, TicksEveryWantedItemAndTakesTheOldestOnPress)
+{
+    StartWithFlowers(5);
+    EXPECT_EQ(slot->GetRequiredAmountText(), "X3");
+    EXPECT_TRUE(slot->isGoalAchieved);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(ItemOn(i)->IsCheckMarkShown()) << i;
+    EXPECT_FALSE(ItemOn(30)->IsCheckMarkShown()) << "shadowed items are not counted";
+    const MergeQuest* shown = nullptr;
+    questManager->onShowQuestCompleted.AddListener([&](const MergeQuest* goal) { shown = goal; });
+    int completed = 0;
+    questManager->onQuestCompleted.AddListener([&] { ++completed; });
+
+    slot->OnClick();
+    EXPECT_EQ(completed, 1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->givenDreamPoints, 10);
+    EXPECT_EQ(manager->lastCompletedQuest, shown);
+    EXPECT_FALSE(slot->isActive);
+    EXPECT_EQ(slot->currentSlotLevel, 2);
+    EXPECT_FALSE(ItemOn(3)->IsCheckMarkShown()) << "no other slot wants the rest";
+    EXPECT_NE(ItemOn(0), nullptr) << "the taken items fly before they go";
+    StepSeconds(3.0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ItemOn(i), nullptr) << i;
+        EXPECT_TRUE(tileManager->IsFree(i));
+        EXPECT_TRUE(RecordOf(i).IsEmpty());
+    }
+    EXPECT_NE(ItemOn(3), nullptr);
+    EXPECT_EQ(manager->GetRecord().slotLevels, std::vector<int>{ 2 });
+    ExpectBoardInvariants();
+}
+
+TEST_F(MergeQuestSlotTest, APressWithTooFewItemsDoesNothing)
+{
+    StartWithFlowers(2);
+    EXPECT_FALSE(slot->isGoalAchieved);
+    slot->OnClick();
+    EXPECT_TRUE(slot->isActive);
+    EXPECT_EQ(slot->currentSlotLevel, 1);
+}
+
+TEST_F(MergeQuestSlotTest, CountdownShowsWholeSecondsAndTheNextGoalComesOut)
+{
+    StartWithFlowers(3);
+    slot->OnClick();
+    StepSeconds(0.8); // shrink and the half-second pause
+    ASSERT_EQ(slot->GetPhase(), Modules::Game::Merge::MergeQuestSlot::Phase::Countdown);
+    EXPECT_TRUE(slot->IsTimerShown());
+    EXPECT_EQ(slot->GetTimerText(), "10");
+    StepSeconds(0.9);
+    EXPECT_EQ(slot->GetTimerText(), "10");
+    StepSeconds(0.2);
+    EXPECT_EQ(slot->GetTimerText(), "9");
+    StepSeconds(9.0);
+    EXPECT_FALSE(slot->IsTimerShown());
+    StepSeconds(0.5);
+    EXPECT_TRUE(slot->isActive);
+    EXPECT_EQ(slot->GetRequiredAmountText(), "X1");
+    EXPECT_EQ(slot->GetRequiredItemData(), Identity(classes.fruit, 1));
+}
+
+TEST_F(MergeQuestSlotTest, TheLastGoalRepeats)
+{
+    starter->instantiatedResources[0] = Item("Fruit", 1);
+    starter->instantiatedResources[1] = Item("Fruit", 1);
+    manager->GetRecord();
+    StartBoard();
+    slot->currentSlotLevel = 2;
+    questManager->CheckForUpdate();
+    ASSERT_TRUE(slot->isGoalAchieved);
+    slot->OnClick();
+    EXPECT_EQ(slot->currentSlotLevel, 2);
+    StepSeconds(12.0);
+    EXPECT_TRUE(slot->isActive);
+    EXPECT_TRUE(slot->isGoalAchieved) << "the second fruit counts for the repeated goal";
+}
+
+TEST_F(MergeQuestSlotTest, HidingTheBoardKeepsTheSecondsTheCountdownHadLeft)
+{
+    StartWithFlowers(3);
+    slot->OnClick();
+    StepSeconds(0.8 + 3.0);
+    boardObject->SetActive(false);
+    StepSeconds(60.0);
+    boardObject->SetActive(true);
+    manager->StartGame(false);
+    manager->ResumeAfterHidden();
+    EXPECT_EQ(slot->GetTimerText(), "7");
+    StepSeconds(7.1);
+    EXPECT_FALSE(slot->IsTimerShown());
+}
+
+TEST_F(MergeQuestSlotTest, HidingTheBoardWhileASlotShrinksFinishesTheFulfilmentLater)
+{
+    StartWithFlowers(3);
+    slot->OnClick();
+    Step(3);
+    boardObject->SetActive(false);
+    Step();
+    boardObject->SetActive(true);
+    manager->StartGame(false);
+    manager->ResumeAfterHidden();
+    EXPECT_TRUE(slot->IsTimerShown());
+    StepSeconds(11.0);
+    EXPECT_TRUE(slot->isActive);
+    ExpectBoardInvariants();
+}
+
+TEST_F(MergeQuestSlotTest, AFulfilmentIsSavedAtOnceAndARestartShowsTheNextGoal)
+{
+    StartWithFlowers(4);
+    slot->OnClick();
+    const auto record = Modules::Game::Merge::ReadBoardRecord(GetStore().GetString("merge_game_state"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->slotLevels, std::vector<int>{ 2 });
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(record->resourceDataObjects[static_cast<size_t>(i)].IsEmpty()) << i;
+    EXPECT_FALSE(record->resourceDataObjects[3].IsEmpty());
+
+    // Quit during the countdown and start again: no countdown, the second goal is out.
+    StepSeconds(4.0);
+    RestartBoard();
+    StartBoard();
+    EXPECT_TRUE(slot->isActive);
+    EXPECT_FALSE(slot->IsTimerShown());
+    EXPECT_EQ(slot->currentSlotLevel, 2);
+    EXPECT_EQ(slot->GetRequiredItemData(), Identity(classes.fruit, 1));
+    ASSERT_NE(ItemOn(3), nullptr);
+    EXPECT_EQ(ItemOn(0), nullptr);
+    ExpectBoardInvariants();
+}
+
+} // namespace
+} // namespace Testing::Merge
