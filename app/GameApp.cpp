@@ -1,14 +1,26 @@
 #include "app/GameApp.h"
 
+#include "app/GameScriptHost.h"
 #include "app/RegisterTypes.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/InputBridge.h"
+#include "engine/platform/PlatformEvents.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFactory.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadError.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/StoreJson.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/game_modes/GameModeManager.h"
 
 #include <cstdio>
@@ -85,22 +97,81 @@ int RunGame(const CommandLine& commandLine)
     Engine::RuntimeOptions options;
     options.useVirtualClock = commandLine.isHeadless;
     options.frameTime = commandLine.fps ? 1.0 / *commandLine.fps : (commandLine.isHeadless ? 1.0 / 60.0 : 0.0);
+
+    // Headless runs draw offscreen (for screenshots) only when asked to; a window draws every frame.
+    const bool needsPictures = !commandLine.isHeadless || !commandLine.screenshotPath.empty() || !commandLine.scriptPath.empty();
+    Engine::DisplayOptions displayOptions;
+    displayOptions.mode = !commandLine.isHeadless ? Engine::DisplayMode::Window
+                          : needsPictures         ? Engine::DisplayMode::Headless
+                                                  : Engine::DisplayMode::Null;
+    displayOptions.width = commandLine.windowWidth;
+    displayOptions.height = commandLine.windowHeight;
+    std::string displayError;
+    std::unique_ptr<Engine::Display> display = Engine::Display::Create(displayOptions, displayError);
+    if (!display) {
+        std::fprintf(stderr, "error: %s\n", displayError.c_str());
+        return 2;
+    }
+    Engine::SpriteFactory::Current().SetContentRoot(content.GetRoot());
+
     int exitCode = 0;
     {
         Engine::Runtime runtime(options);
         if (!commandLine.now.empty())
             Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse(commandLine.now));
+        Engine::PlatformServices platformServices(commandLine.storePath.empty() ? storePath : commandLine.storePath);
+        Engine::Audio::Initialize({ .useDevice = !commandLine.isHeadless });
+
+        Engine::PlatformEvents events = Engine::MakeInputEvents(&runtime);
+        if (!commandLine.isHeadless) {
+            // The pump polls in the Input phase ahead of the input's own frame start.
+            runtime.AddPhaseHandler(Engine::FramePhase::Input, [&] {
+                if (!display->PumpEvents(events))
+                    runtime.Quit();
+            });
+        }
+        Engine::Input::Install(runtime);
+        Engine::TweenManager::Install(runtime);
+        Engine::Renderer renderer(display->GetDevice());
+        if (!commandLine.isHeadless)
+            renderer.Attach(runtime);
+
         try {
             runtime.LoadScene(content, FirstScene(commandLine, content));
         } catch (const Engine::LoadError& error) {
             std::fprintf(stderr, "error: %s\n", error.what());
-            return 2;
+            exitCode = 2;
         }
 
-        const int frames = commandLine.frames.value_or(commandLine.isHeadless ? 1 : -1);
-        for (int frame = 0; (frames < 0 || frame < frames) && !runtime.IsQuitRequested(); ++frame)
-            runtime.StepFrame();
+        if (exitCode == 0) {
+            GameScriptHost host(runtime, store, displayOptions.mode == Engine::DisplayMode::Null ? nullptr : &renderer);
+            if (!commandLine.scriptPath.empty()) {
+                const ScriptResult result = ScriptRunner::RunFile(commandLine.scriptPath, host);
+                if (!result.isOk) {
+                    std::fprintf(stderr, "error: script %s: %s\n", commandLine.scriptPath.c_str(), result.message.c_str());
+                    exitCode = 2;
+                }
+            } else {
+                Engine::FramePacer pacer(commandLine.fps ? *commandLine.fps : 60.0);
+                const int frames = commandLine.frames.value_or(commandLine.isHeadless ? 1 : -1);
+                for (int frame = 0; (frames < 0 || frame < frames) && !runtime.IsQuitRequested(); ++frame) {
+                    runtime.StepFrame();
+                    if (!commandLine.isHeadless && !display->IsVsynced())
+                        pacer.WaitForNextFrame();
+                }
+            }
+            if (exitCode == 0 && !commandLine.screenshotPath.empty() && !host.SaveScreenshot(commandLine.screenshotPath)) {
+                std::fprintf(stderr, "error: could not write the screenshot %s\n", commandLine.screenshotPath.c_str());
+                exitCode = 2;
+            }
+        }
         runtime.Quit();
+        renderer.Detach();
+        Engine::Input::Reset();
+        // The scenes go before the sound service: their music sources stop on the way out.
+        for (const auto& scene : runtime.GetScenes())
+            scene->DestroyAll();
+        Engine::Audio::Shutdown();
     }
     Engine::Calendar::UseSystemClock();
 

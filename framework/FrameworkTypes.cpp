@@ -6,6 +6,8 @@
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/ServiceTypes.h"
+#include "framework/ui/UiToolkitTypes.h"
+#include "framework/ui/FrameworkUiTypes.h"
 
 namespace Modules::Framework {
 
@@ -24,6 +26,9 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
     RegisterServiceTypes();
+    UI::RegisterUiToolkitTypes();
+    UI::RegisterFrameworkUiTypes();
+    // After the toolkit and the screen and popup bases: the service screens and popups derive from them.
 }
 
 } // namespace Modules::Framework

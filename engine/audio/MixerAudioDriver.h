@@ -31,7 +31,15 @@ public:
 
 private:
     struct Clips;
-    MixerAudioDriver();
+    // Only Open makes drivers: one that exists has an open device.
+    struct OpenKey {
+        explicit OpenKey() = default;
+    };
+
+public:
+    explicit MixerAudioDriver(OpenKey);
+
+private:
 
     std::unique_ptr<Clips> clips;
     bool ownsAudioSubsystem = false;

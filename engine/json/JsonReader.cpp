@@ -263,9 +263,9 @@ bool JsonReader::AfterValueInContainer()
     return !hasFailed;
 }
 
-bool JsonReader::BeginObject()
+bool JsonReader::OpenContainer(Kind kind)
 {
-    if (Peek() != Kind::Object || depth >= MaxDepth)
+    if (Peek() != kind || depth >= MaxDepth)
         return Fail();
     ++position;
     ++depth;
@@ -273,56 +273,38 @@ bool JsonReader::BeginObject()
     return true;
 }
 
-bool JsonReader::NextKey(std::string_view& key)
+bool JsonReader::NextInContainer(char closing)
 {
     if (hasFailed)
         return false;
     SkipWhitespace();
-    if (position < text.size() && text[position] == '}') {
+    if (position < text.size() && text[position] == closing) {
         ++position;
         --depth;
         return false;
     }
     const uint64_t bit = uint64_t{ 1 } << depth;
-    if (needsCommaBits & bit) {
-        if (!Expect(','))
-            return false;
-    }
+    if ((needsCommaBits & bit) && !Expect(','))
+        return false;
     needsCommaBits |= bit;
+    return true;
+}
+
+bool JsonReader::BeginObject() { return OpenContainer(Kind::Object); }
+
+bool JsonReader::NextKey(std::string_view& key)
+{
+    if (!NextInContainer('}'))
+        return false;
     if (!ReadStringInto(keyScratch) || !Expect(':'))
         return false;
     key = keyScratch;
     return true;
 }
 
-bool JsonReader::BeginArray()
-{
-    if (Peek() != Kind::Array || depth >= MaxDepth)
-        return Fail();
-    ++position;
-    ++depth;
-    needsCommaBits &= ~(uint64_t{ 1 } << depth);
-    return true;
-}
+bool JsonReader::BeginArray() { return OpenContainer(Kind::Array); }
 
-bool JsonReader::NextElement()
-{
-    if (hasFailed)
-        return false;
-    SkipWhitespace();
-    if (position < text.size() && text[position] == ']') {
-        ++position;
-        --depth;
-        return false;
-    }
-    const uint64_t bit = uint64_t{ 1 } << depth;
-    if (needsCommaBits & bit) {
-        if (!Expect(','))
-            return false;
-    }
-    needsCommaBits |= bit;
-    return true;
-}
+bool JsonReader::NextElement() { return NextInContainer(']'); }
 
 bool JsonReader::SkipValue()
 {

@@ -50,6 +50,9 @@ private:
     bool ReadNumberText(std::string_view& number, bool& isInteger);
     bool ReadStringInto(std::string& out);
     bool AfterValueInContainer();
+    bool OpenContainer(Kind kind);
+    // Steps to the next member or element; false (and the container closed) at the closing bracket.
+    bool NextInContainer(char closing);
 
     std::string_view text;
     size_t position = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Prefab.h"
+#include "engine/runtime/SceneLoadOperation.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ Runtime::Runtime(RuntimeOptions options) : options(options)
 
 Runtime::~Runtime()
 {
+    // Half-built scenes go first: their loose objects still belong to a scene below.
+    loadOperations.clear();
     // Scenes are torn down while the frame time is still installed; hooks may read it.
     for (auto& scene : scenes)
         scene->DestroyAll();
@@ -66,6 +69,14 @@ Scene& Runtime::LoadScene(ContentLibrary& library, const std::string& name)
     scene.InstantiateRoots(*prefab);
     scene.Start();
     return scene;
+}
+
+std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(ContentLibrary& library, const std::string& name,
+                                                            bool replaceOthers, size_t rootsPerStep)
+{
+    auto operation = std::make_shared<SceneLoadOperation>(library, name, replaceOthers, rootsPerStep);
+    loadOperations.push_back(operation);
+    return operation;
 }
 
 Scene* Runtime::FindScene(const std::string& name) const
@@ -137,6 +148,23 @@ void Runtime::StepFrame()
     for (size_t i = 0; i < scenes.size(); ++i)
         scenes[i]->RunDestroyPhase();
     RunPhase(FramePhase::Destroy);
+
+    // Background loads take their step once the frame's own work is done; an activation here makes
+    // the other scenes unload just below, before anything is drawn.
+    if (!loadOperations.empty()) {
+        const std::vector<std::shared_ptr<SceneLoadOperation>> stepping = loadOperations;
+        for (const auto& operation : stepping) {
+            bool isFinished = false;
+            try {
+                isFinished = operation->Step(*this);
+            } catch (...) {
+                std::erase(loadOperations, operation); // a broken file fails once, not every frame
+                throw;
+            }
+            if (isFinished)
+                std::erase(loadOperations, operation);
+        }
+    }
 
     if (!scenesToUnload.empty()) {
         std::vector<Scene*> unloading;

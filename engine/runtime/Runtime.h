@@ -12,6 +12,7 @@ namespace Engine {
 
 class ContentLibrary;
 class Scene;
+class SceneLoadOperation;
 
 // The frame phases, in the order one frame runs them.
 enum class FramePhase {
@@ -51,6 +52,11 @@ public:
     void ActivateScene(Scene& scene, bool replaceOthers);
     // Loads content/scenes/NAME.scene.json into a new started scene. Throws LoadError.
     Scene& LoadScene(ContentLibrary& library, const std::string& name);
+    // Loads content/scenes/NAME.scene.json in the background: one step at the end of every frame,
+    // a few roots per step, then waiting at 0.9 until the caller allows activation. The runtime
+    // keeps the operation until it is done; errors of the file throw LoadError from StepFrame.
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(ContentLibrary& library, const std::string& name,
+                                                       bool replaceOthers = true, size_t rootsPerStep = 1);
     const std::vector<std::unique_ptr<Scene>>& GetScenes() const { return scenes; }
     Scene* FindScene(const std::string& name) const;
 
@@ -80,6 +86,7 @@ private:
     double lastClockSeconds = 0.0;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<Scene*> scenesToUnload;
+    std::vector<std::shared_ptr<SceneLoadOperation>> loadOperations;
     struct PhaseHandler {
         int id;
         FramePhase phase;

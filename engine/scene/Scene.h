@@ -77,6 +77,7 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    friend class SceneBuilder; // builds a scene file's roots a few per frame (engine/runtime)
 
     struct RoutineEntry {
         uint64_t id;

@@ -112,6 +112,19 @@ const std::shared_ptr<Texture>& TextRenderer::GetTexture()
                             Color::White().WithAlpha(run.color.a));
         SDL_FreeSurface(rendered);
     }
+    // Only the drawn pixels are kept: the padding and the space around short lines would otherwise
+    // be blended, transparent, every frame.
+    int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
+    if (!ImageOps::FindInkBounds(target, inkX, inkY, inkWidth, inkHeight)) {
+        SDL_FreeSurface(target);
+        return texture;
+    }
+    if (inkWidth < target->w || inkHeight < target->h) {
+        SDL_Surface* cropped = ImageOps::Crop(target, inkX, inkY, inkWidth, inkHeight);
+        SDL_FreeSurface(target);
+        target = cropped;
+    }
+    textureOffset = { static_cast<float>(inkX - pad), static_cast<float>(inkY - pad) };
     texture = Texture::FromSurface(target, "text");
     return texture;
 }
@@ -140,14 +153,14 @@ void TextRenderer::Draw(DrawList& list, const DrawItem& base, const Rect& labelR
     const std::shared_ptr<Texture>& rendered = GetTexture();
     if (!rendered || tint.a <= 0.0f)
         return;
-    const float pad = layout.padding / layout.renderScale;
+    // The texture has whole pixels; its quad is as large as they are, so glyphs are not stretched.
+    const float scale = layout.renderScale;
     DrawItem item = base;
     item.texture = rendered.get();
-    item.rect = block.Expanded(pad, pad, pad, pad);
-    // The texture has whole pixels; its quad is as large as they are, so glyphs are not stretched.
-    item.rect.width = rendered->GetWidth() / layout.renderScale;
-    item.rect.y = item.rect.YMax() - rendered->GetHeight() / layout.renderScale;
-    item.rect.height = rendered->GetHeight() / layout.renderScale;
+    const float width = rendered->GetWidth() / scale;
+    const float height = rendered->GetHeight() / scale;
+    const float top = block.YMax() - textureOffset.y / scale;
+    item.rect = { block.x + textureOffset.x / scale, top - height, width, height };
     item.uv = { 0.0f, 0.0f, 1.0f, 1.0f };
     item.color = tint;
     list.Add(item);

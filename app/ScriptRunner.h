@@ -1,0 +1,62 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Lanternbrook {
+
+// What a script can do to the running game; the app implements it over the runtime, the input and
+// the renderer, tests over a fake.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual void StepFrames(int count) = 0;
+    virtual double GetFrameTime() const = 0;
+    virtual void PointerDown(glm::vec2 position) = 0;
+    virtual void PointerMove(glm::vec2 position) = 0;
+    virtual void PointerUp(glm::vec2 position) = 0;
+    // False when the key name is unknown.
+    virtual bool PressKey(const std::string& keyName) = 0;
+    // Screen point of an active object named so (the centre of its rectangle or sprite).
+    virtual std::optional<glm::vec2> FindObjectPoint(const std::string& name) = 0;
+    // Screen point of a visible text label showing exactly this text (markup aside).
+    virtual std::optional<glm::vec2> FindTextPoint(const std::string& text) = 0;
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    virtual bool DumpState(const std::string& path) = 0;
+    // The stored value of a key as text ("" when absent), for checks.
+    virtual std::optional<std::string> ReadStoreValue(const std::string& key) = 0;
+    virtual std::string GetActiveModeId() = 0;
+    virtual void Quit() = 0;
+    virtual bool IsQuitRequested() const = 0;
+};
+
+struct ScriptCommand {
+    int lineNumber = 0;
+    std::string name;
+    std::vector<std::string> arguments;
+};
+
+struct ScriptResult {
+    bool isOk = true;
+    int failedLine = 0;
+    std::string message;
+};
+
+// Reads and runs the game's scripts, one command a line ("#" starts a comment; arguments with spaces
+// go in double quotes):
+//   frames N | wait SECONDS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 SECONDS
+//   key K | tap-object NAME | tap-text TEXT | screenshot FILE | dump-state FILE | quit
+// and the checks expect-object NAME, expect-no-object NAME, expect-text TEXT, expect-no-text TEXT,
+// expect-store KEY VALUE, expect-mode ID. A line it does not understand, a tap on nothing or a failed
+// check stops the run with the line number.
+class ScriptRunner {
+public:
+    static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text, ScriptResult& error);
+    static ScriptResult Run(const std::vector<ScriptCommand>& commands, ScriptHost& host);
+    static ScriptResult RunFile(const std::string& path, ScriptHost& host);
+};
+
+} // namespace Lanternbrook

@@ -1,0 +1,34 @@
+#include "engine/platform/PlatformServices.h"
+
+#include "engine/core/Calendar.h"
+#include "engine/platform/notifications/DesktopNotificationService.h"
+#include "engine/platform/notifications/MemoryNotificationService.h"
+#include "engine/platform/sdk/OutboxAnalyticsSdk.h"
+#include "engine/platform/sdk/OutboxSocialSdk.h"
+
+namespace Engine {
+
+PlatformServices::PlatformServices(const std::string& storePath)
+{
+    if (storePath == ":memory:") {
+        notifications = std::make_unique<MemoryNotificationService>();
+    } else {
+        dataFolder = std::filesystem::absolute(storePath).parent_path();
+        notifications = std::make_unique<DesktopNotificationService>(
+            DesktopNotificationService::FileBesideStore(std::filesystem::absolute(storePath)), Calendar::Now());
+        analytics = std::make_unique<OutboxAnalyticsSdk>(dataFolder / "outbox" / "analytics.jsonl");
+        social = std::make_unique<OutboxSocialSdk>(dataFolder / "outbox" / "social.jsonl");
+    }
+    LocalNotificationService::SetCurrent(notifications.get());
+    AnalyticsSdk::SetCurrent(analytics.get());
+    SocialSdk::SetCurrent(social.get());
+}
+
+PlatformServices::~PlatformServices()
+{
+    LocalNotificationService::SetCurrent(nullptr);
+    AnalyticsSdk::SetCurrent(nullptr);
+    SocialSdk::SetCurrent(nullptr);
+}
+
+} // namespace Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Modules::Framework::Analytics {
+
+void RegisterAnalyticsTypes();
+
+} // namespace Modules::Framework::Analytics

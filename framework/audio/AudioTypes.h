@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Modules::Framework::Audio {
+
+void RegisterAudioTypes();
+
+} // namespace Modules::Framework::Audio

@@ -1,0 +1,42 @@
+#include "framework/localization/LocalizationComponent.h"
+
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "framework/localization/LocalizationManager.h"
+
+namespace Modules::Framework::Localization {
+
+void LocalizationComponent::OnEnable()
+{
+    localizationManager = GetScene().FindFirst<LocalizationManager>();
+    if (LocalizationManager* manager = localizationManager.Get())
+        languageListenerId = manager->onLanguageChange.AddListener([this] { UpdateTextPanel(); });
+}
+
+void LocalizationComponent::OnStart() { UpdateTextPanel(); }
+
+void LocalizationComponent::OnDisable()
+{
+    if (LocalizationManager* manager = localizationManager.Get(); manager && languageListenerId != 0)
+        manager->onLanguageChange.RemoveListener(languageListenerId);
+    languageListenerId = 0;
+}
+
+void LocalizationComponent::UpdateTextPanel()
+{
+    Engine::Label* label = textPanel.Get();
+    const LocalizationManager* manager = localizationManager.Get();
+    if (!label || !manager)
+        return;
+    label->SetText(manager->GetLoca(locaKey));
+}
+
+void LocalizationComponent::Reflect(Engine::TypeBuilder<LocalizationComponent>& type)
+{
+    type.Field("textPanel", &LocalizationComponent::textPanel)
+        .Field("locaKey", &LocalizationComponent::locaKey)
+        .Method("UpdateTextPanel", &LocalizationComponent::UpdateTextPanel);
+}
+
+} // namespace Modules::Framework::Localization

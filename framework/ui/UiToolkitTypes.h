@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Modules::Framework::UI {
+
+// Registers the framework's UI toolkit for content: the button wrappers, check box, tab view,
+// progress bar, click relay, link openers, fades and the typewriter.
+void RegisterUiToolkitTypes();
+
+} // namespace Modules::Framework::UI

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Framework::UI::Popups::Settings {
+
+void RegisterSettingsPopupTypes();
+
+} // namespace Framework::UI::Popups::Settings

@@ -1,0 +1,112 @@
+#include "app/ScriptRunner.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace {
+
+using Lanternbrook::ScriptResult;
+using Lanternbrook::ScriptRunner;
+
+// Records what the script did, in order.
+class FakeHost : public Lanternbrook::ScriptHost {
+public:
+    std::vector<std::string> calls;
+    std::map<std::string, glm::vec2> objects;
+    std::map<std::string, glm::vec2> texts;
+    std::map<std::string, std::string> store;
+    std::string mode = "main";
+    bool quit = false;
+
+    void StepFrames(int count) override { calls.push_back("frames " + std::to_string(count)); }
+    double GetFrameTime() const override { return 1.0 / 60.0; }
+    void PointerDown(glm::vec2 p) override { calls.push_back("down " + Point(p)); }
+    void PointerMove(glm::vec2 p) override { calls.push_back("move " + Point(p)); }
+    void PointerUp(glm::vec2 p) override { calls.push_back("up " + Point(p)); }
+    bool PressKey(const std::string& key) override
+    {
+        calls.push_back("key " + key);
+        return key != "nokey";
+    }
+    std::optional<glm::vec2> FindObjectPoint(const std::string& name) override { return Find(objects, name); }
+    std::optional<glm::vec2> FindTextPoint(const std::string& text) override { return Find(texts, text); }
+    bool SaveScreenshot(const std::string& path) override { return calls.push_back("shot " + path), true; }
+    bool DumpState(const std::string& path) override { return calls.push_back("dump " + path), true; }
+    std::optional<std::string> ReadStoreValue(const std::string& key) override
+    {
+        auto it = store.find(key);
+        return it == store.end() ? std::nullopt : std::optional(it->second);
+    }
+    std::string GetActiveModeId() override { return mode; }
+    void Quit() override { quit = true; }
+    bool IsQuitRequested() const override { return quit; }
+
+private:
+    static std::string Point(glm::vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+    static std::optional<glm::vec2> Find(const std::map<std::string, glm::vec2>& map, const std::string& key)
+    {
+        auto it = map.find(key);
+        return it == map.end() ? std::nullopt : std::optional(it->second);
+    }
+};
+
+ScriptResult RunText(const std::string& text, FakeHost& host)
+{
+    ScriptResult error;
+    const auto commands = ScriptRunner::Parse(text, error);
+    if (!commands)
+        return error;
+    return ScriptRunner::Run(*commands, host);
+}
+
+TEST(ScriptRunnerTest, TapsPressInOneFrameAndReleaseInTheNext)
+{
+    FakeHost host;
+    host.texts["Play"] = { 640, 500 };
+    const ScriptResult result = RunText("# start\nframes 2\ntap 10 20\ntap-text \"Play\"\nwait 0.05\nquit\nframes 9\n", host);
+    ASSERT_TRUE(result.isOk) << result.message;
+    EXPECT_THAT(host.calls, ::testing::ElementsAre("frames 2", "down 10,20", "frames 1", "up 10,20", "frames 1",
+                                                   "down 640,500", "frames 1", "up 640,500", "frames 1", "frames 3"));
+}
+
+TEST(ScriptRunnerTest, DragMovesAFrameAtATime)
+{
+    FakeHost host;
+    ASSERT_TRUE(RunText("drag 0 0 30 60 0.05", host).isOk);
+    EXPECT_THAT(host.calls, ::testing::ElementsAre("down 0,0", "frames 1", "move 10,20", "frames 1", "move 20,40",
+                                                   "frames 1", "move 30,60", "frames 1", "up 30,60", "frames 1"));
+}
+
+struct BadScript {
+    const char* text;
+    int line;
+    const char* words;
+};
+
+class BadScriptTest : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(BadScriptTest, StopsWithTheLineNumber)
+{
+    FakeHost host;
+    host.store["legal.tos"] = "1";
+    const ScriptResult result = RunText(GetParam().text, host);
+    EXPECT_FALSE(result.isOk);
+    EXPECT_EQ(result.failedLine, GetParam().line);
+    EXPECT_THAT(result.message, ::testing::HasSubstr(GetParam().words));
+    EXPECT_THAT(result.message, ::testing::StartsWith("line " + std::to_string(GetParam().line) + ": "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScriptTest,
+    ::testing::Values(BadScript{ "frames 1\njump 3\n", 2, "unknown command" },
+                      BadScript{ "\n\ntap 1\n", 3, "takes 2" },
+                      BadScript{ "frames many", 1, "not a non-negative number" },
+                      BadScript{ "tap-text \"Play", 1, "unclosed quote" },
+                      BadScript{ "frames 1\ntap-object Nowhere\n", 2, "no active object" },
+                      BadScript{ "tap-text \"Missing words\"", 1, "no visible text" },
+                      BadScript{ "key nokey", 1, "unknown key" },
+                      BadScript{ "expect-store legal.tos 0", 1, "expected \"0\"" },
+                      BadScript{ "expect-mode merge", 1, "the active mode is \"main\"" }));
+
+} // namespace

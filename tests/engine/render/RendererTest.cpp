@@ -1,0 +1,332 @@
+#include "support/RuntimeFixture.h"
+
+#include "engine/render/RecordingDevice.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+using Engine::Camera;
+using Engine::DrawItem;
+using Engine::DrawList;
+using Engine::SpriteRenderer;
+
+class RendererTest : public Testing::RuntimeFixture {
+protected:
+    RendererTest() : renderer(device)
+    {
+        Engine::Screen::SetSize(1280, 720, 1.0f);
+        renderer.Attach(GetRuntime());
+    }
+    ~RendererTest() override { Engine::SpriteFactory::Current().Clear(); }
+
+    Camera& MakeCamera(float size = 5.0f)
+    {
+        Engine::SceneObject& object = GetScene().CreateObject("Camera");
+        object.GetTransform().SetLocalPosition({ 0.0f, 0.0f, -10.0f });
+        Camera& camera = object.AddComponent<Camera>();
+        camera.SetOrthographicSize(size);
+        return camera;
+    }
+
+    // A 1 x 1 unit sprite whose tint's red channel identifies it in the recorded vertices.
+    SpriteRenderer& MakeSprite(const std::string& sprite, uint8_t id, int order, float z, glm::vec2 position = {})
+    {
+        Engine::SceneObject& object = GetScene().CreateObject("Sprite" + std::to_string(id));
+        object.GetTransform().SetLocalPosition({ position, z });
+        SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(sprite);
+        renderer.SetSize({ 1.0f, 1.0f });
+        renderer.SetSortingOrder(order);
+        renderer.SetColor(Engine::Color::Rgb(id, 255, 255));
+        return renderer;
+    }
+
+    Testing::RecordingDevice device;
+    Engine::Renderer renderer;
+};
+
+TEST_F(RendererTest, RendersOnceAFrameInTheRenderPhase)
+{
+    MakeCamera();
+    Step(3);
+    EXPECT_EQ(device.presentCount, 3);
+    ASSERT_FALSE(device.clears.empty());
+    EXPECT_EQ(device.clears.back().color, Engine::Color::Rgb(0x1E, 0x22, 0x40));
+}
+
+TEST_F(RendererTest, TiltedBoardProjectsToAnIsometricDiamond)
+{
+    MakeCamera();
+    Engine::SceneObject& holder = GetScene().CreateObject("TilesHolder");
+    holder.GetTransform().SetLocalEulerAngles({ 61.85f, -1.3f, 45.0f });
+    SpriteRenderer& tile = holder.AddComponent<SpriteRenderer>();
+    tile.SetSprite("shape:rect?w=64&h=64");
+    tile.SetSize({ 1.0f, 1.0f });
+    Step();
+
+    ASSERT_EQ(device.calls.size(), 1u);
+    const auto& vertices = device.calls[0].vertices;
+    ASSERT_EQ(vertices.size(), 4u);
+    // Corners worked out by hand from the rotation (z 45, then x 61.85, then y -1.3): a diamond about
+    // 2.1 times as wide as high, 72 pixels per unit around the screen centre.
+    struct Corner {
+        float x, y;
+    };
+    const Corner expected[4] = {
+        { 640.0f - 72.0f * 0.70692f, 360.0f },                     // local (-0.5, 0.5): left
+        { 640.0f - 72.0f * 0.01414f, 360.0f - 72.0f * 0.33360f },  // (0.5, 0.5): top
+        { 640.0f + 72.0f * 0.70692f, 360.0f },                     // (0.5, -0.5): right
+        { 640.0f + 72.0f * 0.01414f, 360.0f + 72.0f * 0.33360f },  // (-0.5, -0.5): bottom
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(vertices[i].x, expected[i].x, 0.05f) << i;
+        EXPECT_NEAR(vertices[i].y, expected[i].y, 0.05f) << i;
+    }
+}
+
+TEST_F(RendererTest, SortingOrderFirstThenFarToNearThenSubmission)
+{
+    MakeCamera();
+    // Distinct textures keep each quad its own draw call, so the recorded order is the drawing order.
+    MakeSprite("shape:rect?w=8&h=8", 1, 1, 0.0f);
+    MakeSprite("shape:rect?w=9&h=9", 2, 0, 0.0f);
+    MakeSprite("shape:rect?w=10&h=10", 3, 0, 5.0f); // farther: drawn behind, so first
+    MakeSprite("shape:rect?w=11&h=11", 4, 0, 0.0f); // same order and depth as 2: after it
+    MakeSprite("shape:rect?w=12&h=12", 5, -2, -3.0f);
+    Step();
+    EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(5, 3, 2, 4, 1));
+}
+
+class OverlayDrawable : public Engine::Drawable {
+public:
+    OverlayDrawable(int order, uint8_t id) : order(order), id(id) { RegisterDrawable(); }
+    void CollectDraws(DrawList& list) override
+    {
+        DrawItem item;
+        item.space = Engine::DrawSpace::Overlay;
+        item.sortingOrder = order;
+        item.rect = { 0.0f, 0.0f, 100.0f, 50.0f };
+        item.color = Engine::Color::Rgb(id, 0, 0);
+        list.Add(item);
+    }
+    int order;
+    uint8_t id;
+};
+
+TEST_F(RendererTest, OverlayDrawsAfterCamerasByOrderAndInYUpScreenPixels)
+{
+    MakeCamera();
+    OverlayDrawable top(5, 10);
+    OverlayDrawable bottom(-1, 11);
+    MakeSprite("shape:rect?w=8&h=8", 1, 100, 0.0f);
+    Step();
+    EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(1, 11, 10));
+    // Overlay space has its origin at the bottom left: a rectangle at y 0..50 is the screen's bottom.
+    const auto& overlay = device.calls.back().vertices;
+    EXPECT_FLOAT_EQ(overlay[0].y, 670.0f); // top left
+    EXPECT_FLOAT_EQ(overlay[2].y, 720.0f); // bottom right
+    EXPECT_FLOAT_EQ(overlay[1].x, 100.0f);
+}
+
+TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureShareADrawCall)
+{
+    MakeCamera();
+    // 300 sprites of three kinds, as on a board: tiles, shadows and items in their own orders.
+    const char* kinds[3] = { "shape:diamond?w=64&h=32", "shape:ellipse?w=32&h=16", "emoji:🌷" };
+    for (int i = 0; i < 300; ++i) {
+        const int kind = i % 3;
+        MakeSprite(kinds[kind], static_cast<uint8_t>(i % 200), kind, static_cast<float>((i * 7) % 11),
+                   { static_cast<float>(i % 20) * 0.4f - 4.0f, static_cast<float>(i / 20) * 0.4f - 3.0f });
+    }
+    Step();
+    EXPECT_EQ(renderer.GetLastFrameStats().items, 300);
+    EXPECT_EQ(renderer.GetLastFrameStats().drawCalls, 3);
+    EXPECT_EQ(device.calls.size(), 3u);
+}
+
+TEST_F(RendererTest, DepthInterleavingOfTexturesIsKeptOverBatching)
+{
+    MakeCamera();
+    MakeSprite("shape:rect?w=8&h=8", 1, 0, 3.0f);
+    MakeSprite("shape:rect?w=9&h=9", 2, 0, 2.0f);
+    MakeSprite("shape:rect?w=8&h=8", 3, 0, 1.0f);
+    Step();
+    EXPECT_EQ(device.calls.size(), 3u);
+    EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(RendererTest, CullingMaskAndCameraBoundItems)
+{
+    Camera& first = MakeCamera();
+    Camera& second = MakeCamera();
+    second.SetDepth(1.0f);
+    second.SetCullingMask(1 << 3);
+    SpriteRenderer& everywhere = MakeSprite("shape:rect?w=8&h=8", 1, 0, 0.0f);
+    everywhere.GetSceneObject().SetLayer(3);
+    MakeSprite("shape:rect?w=9&h=9", 2, 0, 0.0f); // layer 0: only the first camera
+    struct BoundDrawable : Engine::Drawable {
+        const Camera* camera = nullptr;
+        BoundDrawable() { RegisterDrawable(); }
+        void CollectDraws(DrawList& list) override
+        {
+            DrawItem item;
+            item.camera = camera;
+            item.color = Engine::Color::Rgb(7, 0, 0);
+            list.Add(item);
+        }
+    } bound;
+    bound.camera = &first;
+    Step();
+    EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(1, 2, 7, 1));
+}
+
+TEST_F(RendererTest, ClipRectsLimitDrawsAndBreakBatches)
+{
+    MakeCamera();
+    struct ClippedDrawable : Engine::Drawable {
+        ClippedDrawable() { RegisterDrawable(); }
+        void CollectDraws(DrawList& list) override
+        {
+            DrawItem item;
+            item.space = Engine::DrawSpace::Overlay;
+            item.rect = { 0, 0, 200, 200 };
+            item.hasClip = true;
+            item.clip = { 10, 600, 30, 40 }; // screen pixels, y down: near the bottom, where the quad is
+            list.Add(item);
+            item.clip = { 500, 500, 10, 10 }; // the quad lies wholly outside: skipped
+            list.Add(item);
+        }
+    } clipped;
+    Step();
+    ASSERT_EQ(device.calls.size(), 1u);
+    ASSERT_TRUE(device.calls[0].clip.has_value());
+    EXPECT_EQ(*device.calls[0].clip, (Engine::PixelRect{ 10, 600, 30, 40 }));
+}
+
+TEST_F(RendererTest, HighDpiDrawsAtDevicePixels)
+{
+    Engine::Screen::SetSize(640, 360, 2.0f);
+    device.size = { 1280, 720 };
+    MakeCamera();
+    MakeSprite("shape:rect?w=8&h=8", 1, 0, 0.0f);
+    Step();
+    ASSERT_EQ(device.calls.size(), 1u);
+    // One unit is 36 logical pixels, 72 device pixels; the quad is centred on the device's centre.
+    EXPECT_NEAR(device.calls[0].vertices[1].x - device.calls[0].vertices[0].x, 72.0f, 1e-3f);
+    EXPECT_NEAR(device.calls[0].vertices[0].x, 640.0f - 36.0f, 1e-3f);
+}
+
+TEST_F(RendererTest, FlipSwapsTextureCoordinates)
+{
+    MakeCamera();
+    SpriteRenderer& sprite = MakeSprite("shape:rect?w=8&h=8", 1, 0, 0.0f);
+    sprite.SetFlipX(true);
+    Step();
+    const auto& vertices = device.calls.at(0).vertices;
+    EXPECT_FLOAT_EQ(vertices[0].u, 1.0f); // the top left shows the texture's right edge
+    EXPECT_FLOAT_EQ(vertices[1].u, 0.0f);
+}
+
+// Sums the area of the drawn quads (axis-aligned, in pixels).
+float DrawnArea(const Testing::RecordingDevice& device)
+{
+    float area = 0.0f;
+    for (const auto& call : device.calls)
+        for (size_t i = 0; i < call.vertices.size(); i += 4)
+            area += std::abs((call.vertices[i + 1].x - call.vertices[i].x) * (call.vertices[i].y - call.vertices[i + 2].y));
+    return area;
+}
+
+bool AnyQuadContains(const Testing::RecordingDevice& device, glm::vec2 point)
+{
+    for (const auto& call : device.calls)
+        for (size_t i = 0; i < call.vertices.size(); i += 4) {
+            const float x0 = std::min(call.vertices[i].x, call.vertices[i + 2].x);
+            const float x1 = std::max(call.vertices[i].x, call.vertices[i + 2].x);
+            const float y0 = std::min(call.vertices[i].y, call.vertices[i + 2].y);
+            const float y1 = std::max(call.vertices[i].y, call.vertices[i + 2].y);
+            if (point.x > x0 && point.x < x1 && point.y > y0 && point.y < y1)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(RendererTest, MaskCutsAHoleIntoAnOverlay)
+{
+    MakeCamera();
+    SpriteRenderer& overlay = MakeSprite("shape:rect?w=8&h=8", 1, 10, 0.0f);
+    overlay.SetSize({ 4.0f, 4.0f });
+    overlay.SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
+    Engine::SceneObject& holeObject = GetScene().CreateObject("Hole");
+    holeObject.GetTransform().SetLocalPosition({ 1.0f, 0.5f, 0.0f });
+    holeObject.AddComponent<Engine::SpriteMask>().SetSize({ 1.0f, 1.0f });
+    Step();
+    // 4 x 4 units less the 1 x 1 hole, at 72 pixels per unit.
+    EXPECT_NEAR(DrawnArea(device), (16.0f - 1.0f) * 72.0f * 72.0f, 1.0f);
+    EXPECT_FALSE(AnyQuadContains(device, { 640.0f + 72.0f, 360.0f - 36.0f }));
+    EXPECT_TRUE(AnyQuadContains(device, { 640.0f - 72.0f, 370.0f }));
+
+    // Inside-mask sprites show only what the mask covers.
+    overlay.SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
+    Step();
+    EXPECT_NEAR(DrawnArea(device), 72.0f * 72.0f, 1.0f);
+    EXPECT_TRUE(AnyQuadContains(device, { 640.0f + 72.0f, 360.0f - 36.0f }));
+
+    // Unmasked sprites ignore masks.
+    overlay.SetMaskInteraction(Engine::SpriteMaskInteraction::None);
+    Step();
+    EXPECT_NEAR(DrawnArea(device), 16.0f * 72.0f * 72.0f, 1.0f);
+}
+
+TEST_F(RendererTest, ShapedMaskDrawsTheHoleWithTheShapesInverse)
+{
+    MakeCamera();
+    SpriteRenderer& overlay = MakeSprite("shape:rect?w=8&h=8", 1, 10, 0.0f);
+    overlay.SetSize({ 4.0f, 4.0f });
+    overlay.SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
+    Engine::SceneObject& holeObject = GetScene().CreateObject("Hole");
+    auto& mask = holeObject.AddComponent<Engine::SpriteMask>();
+    mask.SetSize({ 1.0f, 1.0f });
+    mask.SetSprite("shape:circle?d=64");
+    Step();
+    EXPECT_NEAR(DrawnArea(device), 16.0f * 72.0f * 72.0f, 1.0f); // the hole cell is drawn, see-through
+    const auto inverse = Engine::SpriteFactory::Current().GetInverse(*Engine::SpriteFactory::Current().GetSprite("shape:circle?d=64"));
+    const bool usesInverse = std::any_of(device.calls.begin(), device.calls.end(),
+                                         [&](const auto& call) { return call.texture == inverse->texture.get(); });
+    EXPECT_TRUE(usesInverse);
+}
+
+TEST_F(RendererTest, NineSliceKeepsCornersAtTheirSize)
+{
+    struct PanelDrawable : Engine::Drawable {
+        std::shared_ptr<const Engine::Sprite> panel = Engine::SpriteFactory::Current().GetSprite("shape:panel?w=100&h=100&r=20");
+        PanelDrawable() { RegisterDrawable(); }
+        void CollectDraws(DrawList& list) override
+        {
+            DrawItem item;
+            item.space = Engine::DrawSpace::Overlay;
+            list.AddSprite(item, panel.get(), { 0, 0, 400, 100 }, Engine::SpriteDrawMode::Sliced);
+        }
+    } panel;
+    Step();
+    ASSERT_EQ(device.calls.size(), 1u);
+    const auto& vertices = device.calls[0].vertices;
+    ASSERT_EQ(vertices.size(), 9u * 4u);
+    // The first cell is the top-left corner: 21 pixels (radius and a pixel of edge) in both directions.
+    EXPECT_FLOAT_EQ(vertices[1].x - vertices[0].x, 21.0f);
+    EXPECT_FLOAT_EQ(vertices[2].y - vertices[0].y, 21.0f);
+}
+
+} // namespace
