@@ -133,6 +133,14 @@ void CheckRecord(const MergeGameState& record, const BoardLimits& limits)
     Require(record.tutorialStage >= 0 && record.tutorialStage <= 2, "tutorial stage in range");
 }
 
+bool IsAnythingMoving(const Testing::Merge::MergeBoard& board)
+{
+    for (const Resource* item : board.manager->resourceHolder->FindComponentsInChildren<Resource>(true))
+        if (item->IsGliding() || item->IsUsedUp())
+            return true;
+    return board.manager->IsPressPending() || board.manager->IsPickUpGlideRunning() || board.manager->GetHeldResource();
+}
+
 void RequireBoard(const Testing::Merge::MergeBoard& board, const char* when)
 {
     if (const char* broken = board.FindBrokenInvariant()) {
@@ -163,11 +171,18 @@ void PlayBoard(Fixture& fixture, std::string_view text)
         default: return MergeBoard::TilePosition(random.Range(0, 60));
         }
     };
+    static const bool isVerbose = std::getenv("LB_FUZZ_VERBOSE") != nullptr;
     for (int move = 0; move < 8; ++move) {
         const int kind = random.Range(0, 10);
+        if (isVerbose)
+            std::fprintf(stderr, "move %d: kind %d\n", move, kind);
         if (kind < 6) {
-            const glm::vec2 from = screenOf(MergeBoard::TilePosition(random.Range(0, 60)));
-            const glm::vec2 to = screenOf(somewhere());
+            const int fromTile = random.Range(0, 60);
+            const glm::vec3 toWorld = somewhere();
+            const glm::vec2 from = screenOf(MergeBoard::TilePosition(fromTile));
+            const glm::vec2 to = screenOf(toWorld);
+            if (isVerbose)
+                std::fprintf(stderr, "  drag from tile %d to (%.2f, %.2f)\n", fromTile, toWorld.x, toWorld.y);
             Engine::Input::PointerDown(from.x, from.y);
             fixture.runtime->StepFrames(random.Range(1, 5));
             Engine::Input::PointerMove(to.x, to.y);
@@ -181,7 +196,10 @@ void PlayBoard(Fixture& fixture, std::string_view text)
         fixture.runtime->StepFrames(random.Range(1, 4));
         if (random.Range(0, 4) == 0)
             fixture.runtime->StepSeconds(random.Range(0.0f, 12.0f));
-        fixture.runtime->StepSeconds(3.2); // every glide has arrived
+        // Every glide arrives (into the trash can they are slow), then the board must be whole.
+        for (int frame = 0; frame < 300 && IsAnythingMoving(board); ++frame)
+            fixture.runtime->StepFrame();
+        fixture.runtime->StepFrame();
         RequireBoard(board, "after a move");
     }
     CheckRecordAgainst(board.manager->GetRecord(), board);

@@ -138,8 +138,13 @@ struct MergeBoard {
             const bool isHeld = ItemOn(i) != nullptr;
             const bool isAwaited = !tiles[static_cast<size_t>(i)]->isActive;
             const int states = (isFree ? 1 : 0) + ((isHeld || isAwaited) ? 1 : 0);
-            if (states > 1 || (states == 0 && !allowsDrag))
-                return "a tile is not exactly one of free, occupied or awaited";
+            if (states > 1 || (states == 0 && !allowsDrag)) {
+                static std::string message;
+                message = "tile " + std::to_string(i) + " is not exactly one of free, occupied or awaited (free " +
+                          std::to_string(isFree) + ", held " + std::to_string(isHeld) + ", awaited " +
+                          std::to_string(isAwaited) + ")";
+                return message.c_str();
+            }
             if (isHeld && !ItemOn(i)->isShadowed)
                 ++shown;
         }
