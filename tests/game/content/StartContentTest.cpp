@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/content/Prefab.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/data_objects/LocalizationCatalogue.h"
@@ -140,6 +141,19 @@ TEST_F(StartContentTest, TheSettingsPopupSwitchesSoundAndChoosesALanguage)
     // The language line sits on the other tab: it shows the choice when its tab comes back.
     popup->ShowTabCommon();
     EXPECT_EQ(line->text->GetText(), "Español");
+}
+
+TEST_F(StartContentTest, ThePanelTemplatesShowTheBalancesOfAFreshSave)
+{
+    GetScene().InstantiateRoots(*content.Load<Engine::Prefab>("scenes/game.scene.json"));
+    Engine::SceneObject& canvas = GetScene().CreateObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::SceneObject& coins = GetScene().Instantiate(*content.Load<Engine::Prefab>("ui/panels/coins.prefab.json"), &canvas);
+    Engine::SceneObject& dreams =
+        GetScene().Instantiate(*content.Load<Engine::Prefab>("ui/panels/dream_points.prefab.json"), &canvas);
+    StepSeconds(2);
+    EXPECT_EQ(coins.FindChild("Amount")->FindComponent<Engine::Label>()->GetText(), "100");
+    EXPECT_EQ(dreams.FindChild("Amount")->FindComponent<Engine::Label>()->GetText(), "20");
 }
 
 } // namespace
