@@ -146,6 +146,7 @@ TEST_F(StartContentTest, TheSettingsPopupSwitchesSoundAndChoosesALanguage)
 TEST_F(StartContentTest, ThePanelTemplatesShowTheBalancesOfAFreshSave)
 {
     GetScene().InstantiateRoots(*content.Load<Engine::Prefab>("scenes/game.scene.json"));
+    Step(); // balances are loaded on the scene's first frame; screens with panels come later
     Engine::SceneObject& canvas = GetScene().CreateObject("Canvas");
     canvas.AddComponent<Engine::Canvas>();
     Engine::SceneObject& coins = GetScene().Instantiate(*content.Load<Engine::Prefab>("ui/panels/coins.prefab.json"), &canvas);
