@@ -24,6 +24,8 @@
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
+#include "game/merge/popups/MergeLevelUpPopup.h"
+#include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -320,8 +322,12 @@ Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
         ShowXpBar(currentLevel, shown);
         mergeGameState.level = currentLevel;
         mergeGameState.xp = shown;
-        if (isLevelUp)
+        if (isLevelUp) {
             onLevelUp.Invoke(currentLevel);
+            if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+                popups->Show("mergeLevelUp",
+                             std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(currentLevel));
+        }
         // A gain of several levels goes on one level per frame after the second is over.
         const bool isMoreLevelPending =
             currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel();

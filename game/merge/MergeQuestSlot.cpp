@@ -12,6 +12,7 @@
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/TileManager.h"
+#include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,8 @@ void MergeQuestSlot::OnClick()
     MergeQuestManager* quests = manager->GetQuestManager();
     if (quests)
         quests->onShowQuestCompleted.Invoke(&goal);
+    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+        popups->Show("mergeQuestCompleted");
     if (quests)
         quests->CheckForUpdate();
     SetAchieved(false);
