@@ -8,8 +8,7 @@
 #include "framework/notifications/NotificationTypes.h"
 #include "framework/resources/ResourceTypes.h"
 #include "framework/settings/SettingsTypes.h"
-#include "framework/ui/popups/settings/SettingsPopupTypes.h"
-#include "framework/ui/screens/loading/LoadingScreenTypes.h"
+#include "framework/ui/ServiceUiTypes.h"
 
 namespace Modules::Framework {
 
@@ -23,8 +22,7 @@ void RegisterServiceTypes()
     Legal::RegisterLegalTypes();
     Notifications::RegisterNotificationTypes();
     Analytics::RegisterAnalyticsTypes();
-    UI::Screens::Loading::RegisterLoadingScreenTypes();
-    ::Framework::UI::Popups::Settings::RegisterSettingsPopupTypes();
+    UI::RegisterServiceUiTypes();
 }
 
 } // namespace Modules::Framework

@@ -9,8 +9,40 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace Engine {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+// Emoji glyphs at the sizes texts use, shared by every label: a label that changes often (a counter,
+// a typewriter) re-renders without shrinking the large emoji bitmap again each time.
+SDL_Surface* FindEmoji(const std::string& cluster, int width, int height)
+{
+    constexpr size_t MaxEntries = 512;
+    static std::map<std::tuple<std::string, int, int>, std::unique_ptr<SDL_Surface, SurfaceDeleter>> cache;
+    const auto key = std::make_tuple(cluster, width, height);
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second.get();
+    TTF_Font* emojiFont = FontLibrary::Current().GetEmojiFont();
+    SDL_Surface* glyph = emojiFont ? TTF_RenderUTF8_Blended(emojiFont, cluster.c_str(), SDL_Color{ 255, 255, 255, 255 }) : nullptr;
+    if (!glyph)
+        return nullptr;
+    SDL_Surface* scaled = ImageOps::Resize(glyph, width, height);
+    SDL_FreeSurface(glyph);
+    if (!scaled)
+        return nullptr;
+    if (cache.size() >= MaxEntries)
+        cache.clear(); // rare: a text full of distinct emoji at many sizes; start over
+    return cache.emplace(key, std::unique_ptr<SDL_Surface, SurfaceDeleter>(scaled)).first->second.get();
+}
+
+} // namespace
 
 TextRenderer::TextRenderer() = default;
 TextRenderer::~TextRenderer() = default;
@@ -87,17 +119,12 @@ const std::shared_ptr<Texture>& TextRenderer::GetTexture()
     FontLibrary& fonts = FontLibrary::Current();
     for (const TextRun& run : laidOut.runs) {
         if (run.isEmoji) {
-            TTF_Font* emojiFont = fonts.GetEmojiFont();
-            SDL_Surface* glyph = emojiFont ? TTF_RenderUTF8_Blended(emojiFont, run.text.c_str(), SDL_Color{ 255, 255, 255, 255 }) : nullptr;
-            if (!glyph)
-                continue;
-            SDL_Surface* scaled = ImageOps::Resize(glyph, std::max(1, static_cast<int>(std::lround(run.rect.width))),
-                                                   std::max(1, static_cast<int>(std::lround(run.rect.height))));
-            SDL_FreeSurface(glyph);
+            SDL_Surface* glyph = FindEmoji(run.text, std::max(1, static_cast<int>(std::lround(run.rect.width))),
+                                           std::max(1, static_cast<int>(std::lround(run.rect.height))));
             // Emoji keep their own colours; only the run's alpha applies.
-            ImageOps::BlendOver(target, scaled, static_cast<int>(run.rect.x) + pad, static_cast<int>(run.rect.y) + pad,
-                                Color::White().WithAlpha(run.color.a));
-            SDL_FreeSurface(scaled);
+            if (glyph)
+                ImageOps::BlendOver(target, glyph, static_cast<int>(run.rect.x) + pad, static_cast<int>(run.rect.y) + pad,
+                                    Color::White().WithAlpha(run.color.a));
             continue;
         }
         TTF_Font* font = fonts.GetFont(settings.font, run.pixelSize, run.isBold, run.isItalic);

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Framework::UI::Popups::Settings {
-
-void RegisterSettingsPopupTypes();
-
-} // namespace Framework::UI::Popups::Settings
