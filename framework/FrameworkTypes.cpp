@@ -6,8 +6,8 @@
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/ServiceTypes.h"
-#include "framework/ui/FrameworkUiTypes.h"
 #include "framework/ui/UiToolkitTypes.h"
+#include "framework/ui/FrameworkUiTypes.h"
 
 namespace Modules::Framework {
 
@@ -25,9 +25,10 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameModes::GameModeManager>("GameModeManager");
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
-    RegisterServiceTypes();
     UI::RegisterUiToolkitTypes();
     UI::RegisterFrameworkUiTypes();
+    // After the toolkit and the screen and popup bases: the service screens and popups derive from them.
+    RegisterServiceTypes();
 }
 
 } // namespace Modules::Framework

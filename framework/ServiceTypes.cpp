@@ -8,6 +8,7 @@
 #include "framework/notifications/NotificationTypes.h"
 #include "framework/resources/ResourceTypes.h"
 #include "framework/settings/SettingsTypes.h"
+#include "framework/ui/ServiceUiTypes.h"
 
 namespace Modules::Framework {
 
@@ -21,6 +22,7 @@ void RegisterServiceTypes()
     Legal::RegisterLegalTypes();
     Notifications::RegisterNotificationTypes();
     Analytics::RegisterAnalyticsTypes();
+    UI::RegisterServiceUiTypes();
 }
 
 } // namespace Modules::Framework

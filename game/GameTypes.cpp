@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/StartTypes.h"
 #include "game/merge/MergeTypes.h"
 
 namespace Modules::Game {
@@ -7,6 +8,7 @@ namespace Modules::Game {
 void RegisterGameTypes()
 {
     Merge::RegisterMergeTypes();
+    RegisterStartTypes();
 }
 
 } // namespace Modules::Game

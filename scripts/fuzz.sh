@@ -42,7 +42,9 @@ for binary in "$root"/build/fuzz/tests/fuzz/*_fuzzer; do
   [ "$jobs" -gt 1 ] && args+=(-jobs="$jobs" -workers="$jobs")
   echo "== $target: ${seconds}s x $jobs"
   (cd "$logs" && "$binary" "${args[@]}" >"$logs/run.log" 2>&1) || status=1
-  grep -hE "Done [0-9]+ runs|ERROR: |SUMMARY: |stat::number_of_executed_units" "$logs"/*.log || true
+  job_logs=("$logs/run.log")
+  [ "$jobs" -gt 1 ] && job_logs=("$logs"/fuzz-*.log)
+  grep -hE "Done [0-9]+ runs|ERROR: |SUMMARY: |stat::number_of_executed_units" "${job_logs[@]}" || true
   if ls "$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-* >/dev/null 2>&1; then
     echo "!! $target found a fault; see $findings and $logs"
     status=1

@@ -18,6 +18,17 @@ static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer(renderer)
 {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Textures are uploaded in the renderer's first format with alpha (ARGB8888 for SDL's own
+    // renderers): the software renderer blends and stretches same-format pixels on its fast paths
+    // and converts every pixel of any other format.
+    uploadFormat = SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i])) {
+                uploadFormat = info.texture_formats[i];
+                break;
+            }
 }
 
 SdlRenderDevice::~SdlRenderDevice()
@@ -87,14 +98,16 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture)
 {
     if (auto found = uploaded.find(texture.GetId()); found != uploaded.end())
         return found->second.texture;
-    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer, texture.GetSurface());
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(texture.GetSurface(), uploadFormat, 0);
+    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer, converted ? converted : texture.GetSurface());
+    SDL_FreeSurface(converted);
     if (!sdlTexture) {
         Log::Error("Texture upload failed for " + texture.GetName() + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdlTexture, texture.IsSmooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    uploaded[texture.GetId()] = { sdlTexture, texture.weak_from_this() };
+    uploaded[texture.GetId()] = { sdlTexture, texture.weak_from_this(), texture.IsOpaque(), true };
     return sdlTexture;
 }
 
@@ -106,6 +119,18 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Devi
     SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
     if (texture && !sdlTexture)
         return;
+    if (texture) {
+        // An opaque texture drawn without transparency is copied instead of blended, which is what
+        // makes a full-screen background cheap on the software renderer.
+        Upload_& entry = uploaded[texture->GetId()];
+        bool isBlending = !entry.isOpaque;
+        for (size_t i = 0; i < vertices.size() && !isBlending; ++i)
+            isBlending = vertices[i].a != 255;
+        if (isBlending != entry.isBlending) {
+            SDL_SetTextureBlendMode(sdlTexture, isBlending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            entry.isBlending = isBlending;
+        }
+    }
     SDL_RenderGeometry(renderer, sdlTexture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
     ++drawCallCount;

@@ -37,8 +37,11 @@ private:
     struct Upload_ {
         SDL_Texture* texture = nullptr;
         std::weak_ptr<const Texture> source;
+        bool isOpaque = false;
+        bool isBlending = true; // the blend mode currently set on the SDL texture
     };
     SDL_Renderer* renderer;
+    uint32_t uploadFormat = 0; // the renderer's own format: blits in it take SDL's fast paths
     std::unordered_map<uint64_t, Upload_> uploaded;
     std::optional<PixelRect> currentClip;
     int framesSinceSweep = 0;

@@ -261,9 +261,8 @@ public:
     TypeBuilder& Base()
     {
         static_assert(std::derived_from<T, B>);
-        if (isNew) {
-            info.base = TypeRegistry::Global().Find<B>();
-        }
+        if (isNew)
+            info.baseType = std::type_index(typeid(B));
         return *this;
     }
 

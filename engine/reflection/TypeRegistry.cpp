@@ -4,9 +4,14 @@
 
 namespace Engine {
 
+const TypeInfo* TypeInfo::GetBase() const
+{
+    return baseType ? TypeRegistry::Global().FindByType(*baseType) : nullptr;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const
 {
-    for (const TypeInfo* info = this; info; info = info->base)
+    for (const TypeInfo* info = this; info; info = info->GetBase())
         for (const FieldInfo& field : info->fields)
             if (field.name == fieldName)
                 return &field;
@@ -15,7 +20,7 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const
 {
-    for (const TypeInfo* info = this; info; info = info->base)
+    for (const TypeInfo* info = this; info; info = info->GetBase())
         for (const MethodInfo& method : info->methods)
             if (method.name == methodName)
                 return &method;
@@ -24,7 +29,7 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const
 
 bool TypeInfo::IsA(const TypeInfo& other) const
 {
-    for (const TypeInfo* info = this; info; info = info->base)
+    for (const TypeInfo* info = this; info; info = info->GetBase())
         if (info == &other)
             return true;
     return false;

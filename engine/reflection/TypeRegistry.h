@@ -3,6 +3,7 @@
 #include "engine/events/MethodArgs.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -43,7 +44,10 @@ struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     TypeKind kind = TypeKind::Record;
-    const TypeInfo* base = nullptr;
+    // The reflected base class; resolved on first use, so a base may be registered after its
+    // derived types.
+    std::optional<std::type_index> baseType;
+    const TypeInfo* GetBase() const;
     int executionOrder = 0;
     std::function<std::unique_ptr<Component>()> createComponent;
     std::function<std::unique_ptr<Asset>()> createAsset;

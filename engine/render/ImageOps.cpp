@@ -159,4 +159,41 @@ SDL_Surface* InvertAlpha(SDL_Surface* source)
     return output;
 }
 
+bool FindInkBounds(SDL_Surface* source, int& x, int& y, int& width, int& height)
+{
+    int minX = source->w, minY = source->h, maxX = -1, maxY = -1;
+    for (int row = 0; row < source->h; ++row) {
+        const uint8_t* p = Row(source, row);
+        for (int column = 0; column < source->w; ++column)
+            if (p[column * 4 + 3] != 0) {
+                minX = std::min(minX, column);
+                maxX = std::max(maxX, column);
+                minY = std::min(minY, row);
+                maxY = row;
+            }
+    }
+    if (maxX < 0)
+        return false;
+    x = minX;
+    y = minY;
+    width = maxX - minX + 1;
+    height = maxY - minY + 1;
+    return true;
+}
+
+SDL_Surface* Crop(SDL_Surface* source, int x, int y, int width, int height)
+{
+    SDL_Surface* output = CreateRgba(width, height);
+    if (!output)
+        return nullptr;
+    for (int row = 0; row < height; ++row) {
+        if (y + row < 0 || y + row >= source->h)
+            continue;
+        const int from = std::max(0, x), to = std::min(source->w, x + width);
+        if (to > from)
+            SDL_memcpy(Row(output, row) + (from - x) * 4, Row(source, y + row) + from * 4, static_cast<size_t>(to - from) * 4);
+    }
+    return output;
+}
+
 } // namespace Engine::ImageOps

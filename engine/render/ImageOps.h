@@ -25,6 +25,11 @@ void BlendOver(SDL_Surface* target, SDL_Surface* source, int x, int y, const Col
 SDL_Surface* Resize(SDL_Surface* source, int width, int height);
 // The same image with alpha inverted and colour white: a hole where the source is opaque.
 SDL_Surface* InvertAlpha(SDL_Surface* source);
+// The smallest rectangle holding every pixel that is not fully transparent (RGBA32); false when the
+// image is empty.
+bool FindInkBounds(SDL_Surface* source, int& x, int& y, int& width, int& height);
+// A new RGBA32 copy of part of an image.
+SDL_Surface* Crop(SDL_Surface* source, int x, int y, int width, int height);
 
 inline uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {

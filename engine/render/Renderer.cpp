@@ -108,8 +108,13 @@ void Renderer::DrawFrame()
     const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
     CollectItems();
     device.SetClip(std::nullopt);
-    device.Clear(backgroundColor, std::nullopt);
-    for (Camera* camera : Camera::GetAllCameras())
+    const std::vector<Camera*> cameras = Camera::GetAllCameras();
+    // The screen needs its own clear only where no camera clears it first.
+    const bool isCoveredByFirstCamera = !cameras.empty() && cameras.front()->GetClearFlags() == CameraClearFlags::SolidColor &&
+                                        cameras.front()->GetPixelRect() == Rect{ 0.0f, 0.0f, Screen::GetSize().x, Screen::GetSize().y };
+    if (!isCoveredByFirstCamera)
+        device.Clear(backgroundColor, std::nullopt);
+    for (Camera* camera : cameras)
         DrawCamera(*camera, pixelScale);
     DrawOverlay(pixelScale);
     stats.drawCalls = device.GetDrawCallCount();
@@ -222,11 +227,15 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
         }
 
         const Rect& rect = item.rect;
+        // Corners from the top left, clockwise as seen on the screen. SDL's software renderer turns a
+        // pair of triangles that forms an axis-aligned rectangle into a plain copy; that shortcut only
+        // stays a straight copy (not a flipped, rotated one) when the first corner of the pair is
+        // the top left with the smallest texture coordinates.
         const glm::vec4 corners[4] = {
-            matrix * glm::vec4(rect.x, rect.y, 0.0f, 1.0f),         // bottom left
-            matrix * glm::vec4(rect.XMax(), rect.y, 0.0f, 1.0f),    // bottom right
+            matrix * glm::vec4(rect.x, rect.YMax(), 0.0f, 1.0f),      // top left
             matrix * glm::vec4(rect.XMax(), rect.YMax(), 0.0f, 1.0f), // top right
-            matrix * glm::vec4(rect.x, rect.YMax(), 0.0f, 1.0f),    // top left
+            matrix * glm::vec4(rect.XMax(), rect.y, 0.0f, 1.0f),      // bottom right
+            matrix * glm::vec4(rect.x, rect.y, 0.0f, 1.0f),           // bottom left
         };
         // Quads wholly outside the clip are skipped before they cost the device anything.
         float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
@@ -243,12 +252,20 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
             continue;
         const Rect& uv = item.uv;
         const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
-        batchVertices.push_back({ corners[0].x, corners[0].y, r, g, b, a, u0, v1 });
-        batchVertices.push_back({ corners[1].x, corners[1].y, r, g, b, a, u1, v1 });
-        batchVertices.push_back({ corners[2].x, corners[2].y, r, g, b, a, u1, v0 });
-        batchVertices.push_back({ corners[3].x, corners[3].y, r, g, b, a, u0, v0 });
-        // Two triangles sharing the diagonal 0-2: SDL's software renderer recognises the pair as one
-        // rectangle and copies it without rasterising triangles.
+        glm::vec2 points[4] = { corners[0], corners[1], corners[2], corners[3] };
+        // An upright quad lands on whole pixels: art drawn at its own size is copied pixel for pixel
+        // (no resampling blur), and a width of 119.9999 never sends the software renderer into its
+        // slow stretching path for what is really a plain copy.
+        constexpr float Tolerance = 1e-3f;
+        const bool isUpright = std::abs(points[0].y - points[1].y) < Tolerance && std::abs(points[1].x - points[2].x) < Tolerance &&
+                               std::abs(points[2].y - points[3].y) < Tolerance && std::abs(points[3].x - points[0].x) < Tolerance;
+        if (isUpright)
+            for (glm::vec2& point : points)
+                point = glm::round(point);
+        batchVertices.push_back({ points[0].x, points[0].y, r, g, b, a, u0, v0 });
+        batchVertices.push_back({ points[1].x, points[1].y, r, g, b, a, u1, v0 });
+        batchVertices.push_back({ points[2].x, points[2].y, r, g, b, a, u1, v1 });
+        batchVertices.push_back({ points[3].x, points[3].y, r, g, b, a, u0, v1 });
         const int quad[6] = { base + 0, base + 1, base + 2, base + 0, base + 2, base + 3 };
         batchIndices.insert(batchIndices.end(), quad, quad + 6);
         stats.triangles += 2;

@@ -52,7 +52,8 @@ public:
     RenderDevice& GetDevice() const { return device; }
     // The items of the last collected frame, in submission order (tests and debugging).
     const DrawList& GetLastDrawList() const { return drawList; }
-    // Colour of the screen where no camera draws.
+    // Colour of the screen where no camera draws (dusk indigo, so screens made only of overlay
+    // canvases stand on the game's background).
     void SetBackgroundColor(const Color& color) { backgroundColor = color; }
 
 private:
@@ -68,7 +69,7 @@ private:
     int phaseHandlerId = 0;
     DrawList drawList;
     RenderStats stats;
-    Color backgroundColor = Color::Black();
+    Color backgroundColor = Color::Rgb(0x1E, 0x22, 0x40);
 
     // Scratch buffers kept between frames so a frame allocates nothing once warm.
     struct SortEntry {

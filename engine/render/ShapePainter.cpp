@@ -286,11 +286,16 @@ PaintedShape PaintGradient(const ShapeParams& params)
     if (direction != "v" && direction != "h" && params.error.empty())
         params.error = "'dir' must be v or h: " + direction;
     const glm::vec2 half = glm::vec2(size) * 0.5f;
-    return Rasterize(size, 0, [&](glm::vec2 p) {
+    PaintedShape painted = Rasterize(size, 0, [&](glm::vec2 p) {
         const float t = direction == "h" ? p.x / size.x : p.y / size.y;
         const float coverage = radius > 0.0f ? Coverage(SdRoundRect(p - half, half, radius)) : 1.0f;
         return Premul::Of(Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f)), coverage);
     });
+    // A square-cornered gradient is constant across and changes by less than a colour level per
+    // texel along, so nearest sampling looks the same when it is stretched over the screen, and the
+    // software renderer copies nearest-sampled opaque pixels several times faster.
+    painted.isSmooth = radius > 0.0f;
+    return painted;
 }
 
 PaintedShape PaintDiamond(const ShapeParams& params)

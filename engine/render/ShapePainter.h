@@ -34,6 +34,7 @@ struct PaintedShape {
     glm::vec2 size{ 0.0f };         // nominal size in pixels
     glm::vec4 padding{ 0.0f };      // left, bottom, right, top
     glm::vec4 border{ 0.0f };       // nine-slice insets
+    bool isSmooth = true;           // false: nearest sampling looks the same and is cheaper
 };
 
 // Paints the procedural shapes of the sprite factory with anti-aliased edges (signed distances, one

@@ -16,7 +16,8 @@ class Texture;
 //
 // Art may reach beyond its nominal size (a panel's soft shadow): padding says by how many pixels on
 // each side, and GetDrawRect grows a target rectangle accordingly, so layout code deals with the
-// nominal size only. A border (nine-slice insets, in pixels of the nominal size) marks the corners
+// nominal size only. Padding is negative where the texture was trimmed to its drawn part (emoji keep
+// their glyph box as nominal size but not its empty margins). A border (nine-slice insets, in pixels of the nominal size) marks the corners
 // that must keep their size when the sprite is stretched in Sliced mode.
 struct Sprite {
     std::string name;

@@ -214,12 +214,31 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
             SDL_FreeSurface(rendered);
             rendered = resized;
         }
+        if (!rendered) {
+            error = "emoji could not be resized";
+            return nullptr;
+        }
+        // The glyph box keeps its size (every emoji stands in the same box), but the texture is only
+        // the drawn part: the margins are a negative padding and cost nothing to draw.
+        const glm::vec2 box{ static_cast<float>(rendered->w), static_cast<float>(rendered->h) };
+        int inkX = 0, inkY = 0, inkWidth = rendered->w, inkHeight = rendered->h;
+        glm::vec4 trim{ 0.0f };
+        if (ImageOps::FindInkBounds(rendered, inkX, inkY, inkWidth, inkHeight) &&
+            (inkWidth < rendered->w || inkHeight < rendered->h)) {
+            SDL_Surface* cropped = ImageOps::Crop(rendered, inkX, inkY, inkWidth, inkHeight);
+            trim = { -static_cast<float>(inkX), -static_cast<float>(rendered->h - inkY - inkHeight),
+                     -static_cast<float>(rendered->w - inkX - inkWidth), -static_cast<float>(inkY) };
+            SDL_FreeSurface(rendered);
+            rendered = cropped;
+        }
         auto texture = Texture::FromSurface(rendered, name);
         if (!texture) {
             error = "emoji could not be converted";
             return nullptr;
         }
         sprite = MakeSprite(name, std::move(texture));
+        sprite->size = box;
+        sprite->padding = trim;
     } else if (body.starts_with(ShapePrefix)) {
         const std::string kind(body.substr(ShapePrefix.size()));
         PaintedShape painted = PaintShape(kind, params, error);
@@ -233,6 +252,7 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
             error = "the shape could not be converted";
             return nullptr;
         }
+        texture->SetSmooth(painted.isSmooth);
         sprite = MakeSprite(name, std::move(texture));
         sprite->size = painted.size;
         sprite->padding = painted.padding;

@@ -16,6 +16,15 @@ std::atomic<uint64_t> nextTextureId{ 1 };
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface(surface), width(surface->w), height(surface->h), name(std::move(name)), id(nextTextureId++)
 {
+    isOpaque = true;
+    for (int y = 0; y < height && isOpaque; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 255) {
+                isOpaque = false;
+                break;
+            }
+    }
 }
 
 Texture::~Texture() { SDL_FreeSurface(surface); }

@@ -42,6 +42,8 @@ public:
     // asks for nearest so it stays crisp.
     bool IsSmooth() const { return isSmooth; }
     void SetSmooth(bool smooth) { isSmooth = smooth; }
+    // Every pixel is opaque: a back end may copy it without blending.
+    bool IsOpaque() const { return isOpaque; }
 
 private:
     Texture(SDL_Surface* surface, std::string name);
@@ -52,6 +54,7 @@ private:
     std::string name;
     uint64_t id = 0;
     bool isSmooth = true;
+    bool isOpaque = false;
 };
 
 } // namespace Engine

@@ -107,31 +107,6 @@ std::vector<PreferenceEntry> MemoryPreferenceStore::Entries() const { return ToE
 
 std::vector<PreferenceEntry> MemoryPreferenceStore::CommittedEntries() const { return ToEntries(committed); }
 
-bool MemoryPreferenceStore::Save()
-{
-    if (batchDepth > 0) {
-        isSaveRequested = true;
-        return !hasFailedWrite;
-    }
-    return Commit();
-}
-
-void MemoryPreferenceStore::BeginBatch() { ++batchDepth; }
-
-bool MemoryPreferenceStore::EndBatch()
-{
-    assert(batchDepth > 0 && "EndBatch without BeginBatch");
-    if (batchDepth == 0) {
-        Log::Error(StoreMessages::UnbalancedBatch());
-        return false;
-    }
-    if (--batchDepth > 0)
-        return !hasFailedWrite;
-    const bool isCommitDue = isSaveRequested;
-    isSaveRequested = false;
-    return isCommitDue ? Commit() : !hasFailedWrite;
-}
-
 bool MemoryPreferenceStore::Commit()
 {
     if (hasFailedWrite) {

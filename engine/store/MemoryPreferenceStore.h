@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/BatchingPreferenceStore.h"
 
 #include <map>
 
@@ -11,7 +11,7 @@ namespace Engine {
 // commits them, a batch turns every Save inside it into one commit at the outermost EndBatch, and a
 // rejected write (a float that is not finite) makes the next commit fail and drop every pending
 // write. Nothing outlives the object.
-class MemoryPreferenceStore final : public PreferenceStore {
+class MemoryPreferenceStore final : public BatchingPreferenceStore {
 public:
     void SetString(std::string_view key, std::string_view value) override;
     void SetInt(std::string_view key, int32_t value) override;
@@ -27,9 +27,6 @@ public:
     void DeleteAll() override;
     std::vector<PreferenceEntry> Entries() const override;
 
-    bool Save() override;
-    void BeginBatch() override;
-    bool EndBatch() override;
 
     // How many commits have happened; lets tests check that a save of all state was one commit.
     int CommitCount() const { return commitCount; }
@@ -44,15 +41,12 @@ private:
     void Write(std::string_view key, PreferenceValue value);
     const PreferenceValue* FindValue(std::string_view key) const;
     void MarkWritten() { hasUnsavedChanges = true; }
-    bool Commit();
+    bool Commit() override;
 
     ValueMap values;    // what reads see, including pending writes
     ValueMap committed; // the state of the last commit
     int commitCount = 0;
-    int batchDepth = 0;
     bool hasUnsavedChanges = false;
-    bool isSaveRequested = false; // a Save happened inside the open batch
-    bool hasFailedWrite = false;  // a write since the last commit was rejected
 };
 
 } // namespace Engine

@@ -473,31 +473,6 @@ std::vector<PreferenceEntry> SqlitePreferenceStore::Entries() const
     return entries;
 }
 
-bool SqlitePreferenceStore::Save()
-{
-    if (batchDepth > 0) {
-        isSaveRequested = true;
-        return !hasFailedWrite;
-    }
-    return Commit();
-}
-
-void SqlitePreferenceStore::BeginBatch() { ++batchDepth; }
-
-bool SqlitePreferenceStore::EndBatch()
-{
-    assert(batchDepth > 0 && "EndBatch without BeginBatch");
-    if (batchDepth == 0) {
-        Log::Error(StoreMessages::UnbalancedBatch());
-        return false;
-    }
-    if (--batchDepth > 0)
-        return !hasFailedWrite;
-    const bool isCommitDue = isSaveRequested;
-    isSaveRequested = false;
-    return isCommitDue ? Commit() : !hasFailedWrite;
-}
-
 bool SqlitePreferenceStore::Commit()
 {
     if (hasFailedWrite) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/BatchingPreferenceStore.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ namespace Engine {
 //
 // A row whose value does not match its type (only a hand edit can make one) reads as absent.
 // Single-threaded, like the rest of the game's main loop.
-class SqlitePreferenceStore final : public PreferenceStore {
+class SqlitePreferenceStore final : public BatchingPreferenceStore {
     struct ConstructionKey {
         explicit ConstructionKey() = default;
     };
@@ -69,9 +69,6 @@ public:
     void DeleteAll() override;
     std::vector<PreferenceEntry> Entries() const override;
 
-    bool Save() override;
-    void BeginBatch() override;
-    bool EndBatch() override;
 
     const std::string& Path() const { return path; }
     // How many commits this object has made; lets tests check that a save of all state was one commit.
@@ -93,7 +90,7 @@ private:
     bool BeginTransactionIfNeeded();
     void Write(std::string_view key, const PreferenceValue* value); // null deletes the key
     std::optional<PreferenceValue> FindValue(std::string_view key) const;
-    bool Commit();
+    bool Commit() override;
     void Rollback();
     void LogSqliteError(std::string_view what) const;
 
@@ -110,10 +107,7 @@ private:
     Statement entriesStatement;
 
     int commitCount = 0;
-    int batchDepth = 0;
     bool isInTransaction = false;
-    bool isSaveRequested = false; // a Save happened inside the open batch
-    bool hasFailedWrite = false;  // a write since the last commit failed; the next commit rolls back
 };
 
 } // namespace Engine

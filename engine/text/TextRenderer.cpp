@@ -9,8 +9,40 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace Engine {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+// Emoji glyphs at the sizes texts use, shared by every label: a label that changes often (a counter,
+// a typewriter) re-renders without shrinking the large emoji bitmap again each time.
+SDL_Surface* FindEmoji(const std::string& cluster, int width, int height)
+{
+    constexpr size_t MaxEntries = 512;
+    static std::map<std::tuple<std::string, int, int>, std::unique_ptr<SDL_Surface, SurfaceDeleter>> cache;
+    const auto key = std::make_tuple(cluster, width, height);
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second.get();
+    TTF_Font* emojiFont = FontLibrary::Current().GetEmojiFont();
+    SDL_Surface* glyph = emojiFont ? TTF_RenderUTF8_Blended(emojiFont, cluster.c_str(), SDL_Color{ 255, 255, 255, 255 }) : nullptr;
+    if (!glyph)
+        return nullptr;
+    SDL_Surface* scaled = ImageOps::Resize(glyph, width, height);
+    SDL_FreeSurface(glyph);
+    if (!scaled)
+        return nullptr;
+    if (cache.size() >= MaxEntries)
+        cache.clear(); // rare: a text full of distinct emoji at many sizes; start over
+    return cache.emplace(key, std::unique_ptr<SDL_Surface, SurfaceDeleter>(scaled)).first->second.get();
+}
+
+} // namespace
 
 TextRenderer::TextRenderer() = default;
 TextRenderer::~TextRenderer() = default;
@@ -87,17 +119,12 @@ const std::shared_ptr<Texture>& TextRenderer::GetTexture()
     FontLibrary& fonts = FontLibrary::Current();
     for (const TextRun& run : laidOut.runs) {
         if (run.isEmoji) {
-            TTF_Font* emojiFont = fonts.GetEmojiFont();
-            SDL_Surface* glyph = emojiFont ? TTF_RenderUTF8_Blended(emojiFont, run.text.c_str(), SDL_Color{ 255, 255, 255, 255 }) : nullptr;
-            if (!glyph)
-                continue;
-            SDL_Surface* scaled = ImageOps::Resize(glyph, std::max(1, static_cast<int>(std::lround(run.rect.width))),
-                                                   std::max(1, static_cast<int>(std::lround(run.rect.height))));
-            SDL_FreeSurface(glyph);
+            SDL_Surface* glyph = FindEmoji(run.text, std::max(1, static_cast<int>(std::lround(run.rect.width))),
+                                           std::max(1, static_cast<int>(std::lround(run.rect.height))));
             // Emoji keep their own colours; only the run's alpha applies.
-            ImageOps::BlendOver(target, scaled, static_cast<int>(run.rect.x) + pad, static_cast<int>(run.rect.y) + pad,
-                                Color::White().WithAlpha(run.color.a));
-            SDL_FreeSurface(scaled);
+            if (glyph)
+                ImageOps::BlendOver(target, glyph, static_cast<int>(run.rect.x) + pad, static_cast<int>(run.rect.y) + pad,
+                                    Color::White().WithAlpha(run.color.a));
             continue;
         }
         TTF_Font* font = fonts.GetFont(settings.font, run.pixelSize, run.isBold, run.isItalic);
@@ -112,6 +139,19 @@ const std::shared_ptr<Texture>& TextRenderer::GetTexture()
                             Color::White().WithAlpha(run.color.a));
         SDL_FreeSurface(rendered);
     }
+    // Only the drawn pixels are kept: the padding and the space around short lines would otherwise
+    // be blended, transparent, every frame.
+    int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
+    if (!ImageOps::FindInkBounds(target, inkX, inkY, inkWidth, inkHeight)) {
+        SDL_FreeSurface(target);
+        return texture;
+    }
+    if (inkWidth < target->w || inkHeight < target->h) {
+        SDL_Surface* cropped = ImageOps::Crop(target, inkX, inkY, inkWidth, inkHeight);
+        SDL_FreeSurface(target);
+        target = cropped;
+    }
+    textureOffset = { static_cast<float>(inkX - pad), static_cast<float>(inkY - pad) };
     texture = Texture::FromSurface(target, "text");
     return texture;
 }
@@ -140,14 +180,14 @@ void TextRenderer::Draw(DrawList& list, const DrawItem& base, const Rect& labelR
     const std::shared_ptr<Texture>& rendered = GetTexture();
     if (!rendered || tint.a <= 0.0f)
         return;
-    const float pad = layout.padding / layout.renderScale;
+    // The texture has whole pixels; its quad is as large as they are, so glyphs are not stretched.
+    const float scale = layout.renderScale;
     DrawItem item = base;
     item.texture = rendered.get();
-    item.rect = block.Expanded(pad, pad, pad, pad);
-    // The texture has whole pixels; its quad is as large as they are, so glyphs are not stretched.
-    item.rect.width = rendered->GetWidth() / layout.renderScale;
-    item.rect.y = item.rect.YMax() - rendered->GetHeight() / layout.renderScale;
-    item.rect.height = rendered->GetHeight() / layout.renderScale;
+    const float width = rendered->GetWidth() / scale;
+    const float height = rendered->GetHeight() / scale;
+    const float top = block.YMax() - textureOffset.y / scale;
+    item.rect = { block.x + textureOffset.x / scale, top - height, width, height };
     item.uv = { 0.0f, 0.0f, 1.0f, 1.0f };
     item.color = tint;
     list.Add(item);

@@ -65,6 +65,9 @@ private:
     RichTextDocument document;
     TextLayout layout;
     std::shared_ptr<Texture> texture;
+    // Where the texture (trimmed to the drawn pixels) sits in the laid-out block, in texture pixels
+    // from the block's top left.
+    glm::vec2 textureOffset{ 0.0f };
     bool isParsed = false;
     bool isLaidOut = false;
     bool isRendered = false;

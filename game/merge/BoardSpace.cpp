@@ -43,6 +43,8 @@ bool BoardSpace::GetPointerDown() { return Engine::Input::WasPointerPressedThisF
 
 bool BoardSpace::GetPointerUp() { return Engine::Input::WasPointerReleasedThisFrame(); }
 
+bool BoardSpace::IsPointerHeld() { return Engine::Input::IsPointerDown(); }
+
 std::vector<Engine::Collider2D*> BoardSpace::GetCollidersUnderPointer()
 {
     std::vector<Engine::Collider2D*> colliders;

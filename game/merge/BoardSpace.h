@@ -24,16 +24,23 @@ public:
     // The pointer went down / up in this frame.
     static bool GetPointerDown();
     static bool GetPointerUp();
+    static bool IsPointerHeld();
 
     // Every collider hit along the pointer ray whose object carries a T; the one whose world z is
     // nearest the camera's wins, the earlier hit on a tie. Null when there is none.
     template <class T>
     static T* FindUnderPointer()
     {
+        return Pick<T>(GetCollidersUnderPointer());
+    }
+    // The same choice among colliders already found (one ray serves several lookups in a frame).
+    template <class T>
+    static T* Pick(const std::vector<Engine::Collider2D*>& colliders)
+    {
         T* best = nullptr;
         float bestDepth = 0.0f;
         const float cameraZ = GetCameraZ();
-        for (Engine::Collider2D* collider : GetCollidersUnderPointer()) {
+        for (Engine::Collider2D* collider : colliders) {
             T* found = collider->GetSceneObject().FindComponent<T>();
             if (!found)
                 continue;

@@ -9,6 +9,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardRecordRestore.h"
@@ -24,6 +26,8 @@
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
+#include "game/merge/popups/MergeLevelUpPopup.h"
+#include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -303,6 +307,12 @@ void MergeGameManager::ShowXpBar(int level, int shown)
 {
     shownXp = shown;
     shownProgress = XpProgress::Make(levelDefinitions ? *levelDefinitions : EmptyTable(), level, shown);
+    if (Engine::Label* label = levelText.Get())
+        label->SetText(std::to_string(level));
+    if (Engine::Label* label = xpText.Get())
+        label->SetText(shownProgress.GetText());
+    if (Engine::Image* bar = xpBar.Get())
+        bar->SetFillAmount(shownProgress.fill);
     onXpBarChanged.Invoke();
 }
 
@@ -320,8 +330,12 @@ Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
         ShowXpBar(currentLevel, shown);
         mergeGameState.level = currentLevel;
         mergeGameState.xp = shown;
-        if (isLevelUp)
+        if (isLevelUp) {
             onLevelUp.Invoke(currentLevel);
+            if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+                popups->Show("mergeLevelUp",
+                             std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(currentLevel));
+        }
         // A gain of several levels goes on one level per frame after the second is over.
         const bool isMoreLevelPending =
             currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel();
@@ -353,12 +367,19 @@ void MergeGameManager::StopClickSequence()
 
 void MergeGameManager::ReadInput()
 {
-    Resource* under = BoardSpace::FindUnderPointer<Resource>();
-    tileBelowPointer = BoardSpace::FindUnderPointer<Tile>();
+    // What lies under the pointer matters only while it is down or just went up; one ray serves all
+    // three lookups.
+    const bool isPointerDown = BoardSpace::GetPointerDown();
+    const bool isPointerUp = BoardSpace::GetPointerUp();
+    std::vector<Engine::Collider2D*> hits;
+    if (isPointerDown || isPointerUp || BoardSpace::IsPointerHeld())
+        hits = BoardSpace::GetCollidersUnderPointer();
+    Resource* under = BoardSpace::Pick<Resource>(hits);
+    tileBelowPointer = BoardSpace::Pick<Tile>(hits);
     Tile* underItemTile = under ? tileManager->FindTile(under->holderTileIndex) : nullptr;
     tileBelowPointerToDrag = underItemTile ? underItemTile : tileBelowPointer.Get();
 
-    if (BoardSpace::GetPointerDown()) {
+    if (isPointerDown) {
         Tile* tile = tileBelowPointerToDrag ? tileBelowPointerToDrag.Get() : tileBelowPointer.Get();
         if (tile) {
             Resource* item = tile->GetResourceHeld();
@@ -377,7 +398,7 @@ void MergeGameManager::ReadInput()
                 heldResource = nullptr;
             }
         }
-    } else if (BoardSpace::GetPointerUp()) {
+    } else if (isPointerUp) {
         if (!clickedOnResource.IsNull()) {
             StopClickSequence();
             if (Resource* last = lastClickedResource.Get()) {
@@ -394,7 +415,7 @@ void MergeGameManager::ReadInput()
         }
         heldResource = nullptr;
     }
-    trashCanUnderPointer = BoardSpace::FindUnderPointer<TrashCan>();
+    trashCanUnderPointer = BoardSpace::Pick<TrashCan>(hits);
 }
 
 void MergeGameManager::HandleHeldAndDropped()
@@ -573,6 +594,9 @@ void MergeGameManager::Reflect(Engine::TypeBuilder<MergeGameManager>& type)
         .Field("holdTimeBeforeGrabbing", &MergeGameManager::holdTimeBeforeGrabbing)
         .Field("collectableTimeStep", &MergeGameManager::collectableTimeStep)
         .Field("trashGlideSpeed", &MergeGameManager::trashGlideSpeed)
+        .Field("levelText", &MergeGameManager::levelText)
+        .Field("xpText", &MergeGameManager::xpText)
+        .Field("xpBar", &MergeGameManager::xpBar)
         .Method("ReturnToHome", &MergeGameManager::ReturnToHome)
         .Method("ResetProgress", &MergeGameManager::ResetProgress)
         .Method("ResetButton", &MergeGameManager::ResetButton)

@@ -85,10 +85,10 @@ TEST_F(RendererTest, TiltedBoardProjectsToAnIsometricDiamond)
         float x, y;
     };
     const Corner expected[4] = {
-        { 640.0f + 72.0f * 0.01414f, 360.0f + 72.0f * 0.33360f },  // local (-0.5, -0.5): bottom
-        { 640.0f + 72.0f * 0.70692f, 360.0f },                     // (0.5, -0.5): right
+        { 640.0f - 72.0f * 0.70692f, 360.0f },                     // local (-0.5, 0.5): left
         { 640.0f - 72.0f * 0.01414f, 360.0f - 72.0f * 0.33360f },  // (0.5, 0.5): top
-        { 640.0f - 72.0f * 0.70692f, 360.0f },                     // (-0.5, 0.5): left
+        { 640.0f + 72.0f * 0.70692f, 360.0f },                     // (0.5, -0.5): right
+        { 640.0f + 72.0f * 0.01414f, 360.0f + 72.0f * 0.33360f },  // (-0.5, -0.5): bottom
     };
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(vertices[i].x, expected[i].x, 0.05f) << i;
@@ -135,8 +135,8 @@ TEST_F(RendererTest, OverlayDrawsAfterCamerasByOrderAndInYUpScreenPixels)
     EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(1, 11, 10));
     // Overlay space has its origin at the bottom left: a rectangle at y 0..50 is the screen's bottom.
     const auto& overlay = device.calls.back().vertices;
-    EXPECT_FLOAT_EQ(overlay[0].y, 720.0f);
-    EXPECT_FLOAT_EQ(overlay[2].y, 670.0f);
+    EXPECT_FLOAT_EQ(overlay[0].y, 670.0f); // top left
+    EXPECT_FLOAT_EQ(overlay[2].y, 720.0f); // bottom right
     EXPECT_FLOAT_EQ(overlay[1].x, 100.0f);
 }
 
@@ -235,7 +235,7 @@ TEST_F(RendererTest, FlipSwapsTextureCoordinates)
     sprite.SetFlipX(true);
     Step();
     const auto& vertices = device.calls.at(0).vertices;
-    EXPECT_FLOAT_EQ(vertices[0].u, 1.0f); // bottom left shows the texture's right edge
+    EXPECT_FLOAT_EQ(vertices[0].u, 1.0f); // the top left shows the texture's right edge
     EXPECT_FLOAT_EQ(vertices[1].u, 0.0f);
 }
 
@@ -326,7 +326,7 @@ TEST_F(RendererTest, NineSliceKeepsCornersAtTheirSize)
     ASSERT_EQ(vertices.size(), 9u * 4u);
     // The first cell is the top-left corner: 21 pixels (radius and a pixel of edge) in both directions.
     EXPECT_FLOAT_EQ(vertices[1].x - vertices[0].x, 21.0f);
-    EXPECT_FLOAT_EQ(vertices[0].y - vertices[2].y, 21.0f);
+    EXPECT_FLOAT_EQ(vertices[2].y - vertices[0].y, 21.0f);
 }
 
 } // namespace

@@ -76,13 +76,19 @@ TEST_F(SpriteFactoryTest, EmojiComeFromTheColourEmojiFont)
 {
     const auto tulip = factory.GetSprite("emoji:🌷");
     ASSERT_FALSE(tulip->isPlaceholder);
-    EXPECT_EQ(tulip->texture->GetWidth(), 136);
-    EXPECT_EQ(tulip->texture->GetHeight(), 128);
+    // The glyph box is the nominal size; the texture keeps only its drawn part, the empty margins
+    // becoming negative padding, so the drawn picture covers the same place.
+    EXPECT_EQ(tulip->size, glm::vec2(136.0f, 128.0f));
     EXPECT_FLOAT_EQ(tulip->GetWorldSize().x, 1.36f);
+    const int width = tulip->texture->GetWidth(), height = tulip->texture->GetHeight();
+    EXPECT_LT(width * height, 136 * 128);
+    EXPECT_FLOAT_EQ(tulip->size.x + tulip->padding.x + tulip->padding.z, static_cast<float>(width));
+    EXPECT_FLOAT_EQ(tulip->size.y + tulip->padding.y + tulip->padding.w, static_cast<float>(height));
+    EXPECT_LE(tulip->padding.x, 0.0f);
     // The glyph is in colour: some opaque pixel is clearly not grey.
     bool hasColour = false;
-    for (int y = 0; y < 128 && !hasColour; y += 2)
-        for (int x = 0; x < 136 && !hasColour; x += 2) {
+    for (int y = 0; y < height && !hasColour; y += 2)
+        for (int x = 0; x < width && !hasColour; x += 2) {
             const uint32_t p = tulip->texture->ReadPixel(x, y);
             const int r = p >> 24, g = (p >> 16) & 0xFF;
             hasColour = Alpha(p) == 255 && std::abs(r - g) > 80;
@@ -91,8 +97,8 @@ TEST_F(SpriteFactoryTest, EmojiComeFromTheColourEmojiFont)
 
     const auto small = factory.GetSprite("emoji:👩‍🦰?size=64&ppu=64");
     ASSERT_FALSE(small->isPlaceholder);
-    EXPECT_EQ(small->texture->GetHeight(), 64);
-    EXPECT_EQ(small->texture->GetWidth(), 68);
+    EXPECT_EQ(small->size, glm::vec2(68.0f, 64.0f));
+    EXPECT_LE(small->texture->GetHeight(), 64);
     EXPECT_FLOAT_EQ(small->GetWorldSize().y, 1.0f);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }

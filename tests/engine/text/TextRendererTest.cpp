@@ -141,13 +141,17 @@ TEST(TextRendererTest, RichTextStylesBecomeRunsAndColoursAreRendered)
 
     const auto& texture = text.GetTexture();
     ASSERT_NE(texture, nullptr);
-    const Engine::TextRun& red = layout.runs[1];
-    int redPixels = 0;
-    const int pad = static_cast<int>(layout.padding);
-    for (int y = static_cast<int>(red.rect.y); y < static_cast<int>(red.rect.YMax()); ++y)
-        for (int x = static_cast<int>(red.rect.x); x < static_cast<int>(red.rect.XMax()); ++x)
-            redPixels += texture->ReadPixel(x + pad, y + pad) == 0xFF0000FFu;
+    int redPixels = 0, brownPixels = 0;
+    for (int y = 0; y < texture->GetHeight(); ++y)
+        for (int x = 0; x < texture->GetWidth(); ++x) {
+            redPixels += texture->ReadPixel(x, y) == 0xFF0000FFu;
+            brownPixels += texture->ReadPixel(x, y) == 0x3B2A20FFu;
+        }
     EXPECT_GT(redPixels, 20);
+    EXPECT_GT(brownPixels, 20);
+    // The texture holds the drawn pixels only: no wider than the text, no taller than the line.
+    EXPECT_LE(texture->GetWidth(), layout.size.x + 2.0f * layout.padding);
+    EXPECT_LE(texture->GetHeight(), layout.size.y + layout.padding);
 }
 
 TEST(TextRendererTest, RenderScaleRendersMorePixelsForTheSameLayout)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeLevelDefinitions.h"
 #include "game/merge/MergeQuestManager.h"
@@ -31,16 +32,10 @@ namespace Testing::Merge {
 // classes of MergeTestContent.h, one order slot, the supply and the trash can.
 class MergeBoardFixture : public RuntimeFixture {
 protected:
-    static constexpr int Columns = 10;
-    static constexpr int Rows = 6;
-
     MergeBoardFixture()
     {
         Engine::Input::Install(GetRuntime());
-        WriteContent("items/Item.prefab.json", R"({"root": {"name": "Item", "components": [
-            {"type": "Resource", "checkMark": "@mark"}, {"type": "BoxCollider2D", "size": [0.9, 0.9]},
-            {"type": "SpriteRenderer"}],
-            "children": [{"name": "CheckMark", "id": "mark", "active": false}]}})");
+        WriteContent(ItemPrefabPath, ItemPrefabText);
         ReloadContent();
 
         Engine::SceneObject& cameraObject = GetScene().CreateObject("Camera");
@@ -61,55 +56,16 @@ protected:
 
     void BuildBoard()
     {
-        Engine::SceneObject& board = GetScene().CreateObject("Board");
-        board.SetActive(false);
-        for (int i = 0; i < Columns * Rows; ++i) {
-            Engine::SceneObject& tileObject = GetScene().CreateObject("Tile " + std::to_string(i), &board);
-            tileObject.GetTransform().SetPosition(TilePosition(i));
-            Tile& tile = tileObject.AddComponent<Tile>();
-            tile.index = i;
-            tileObject.AddComponent<Engine::BoxCollider2D>();
-            tiles.push_back(&tile);
-        }
-        tileManager = &board.AddComponent<TileManager>();
-        for (Tile* tile : tiles)
-            tileManager->tiles.emplace_back(tile);
-
-        slotInfo = std::make_shared<SlotInfo>();
-        slotInfo->refillTime = 10.0f;
-        slotInfo->goals = { { classes.flower, 2, 3, 10 }, { classes.fruit, 1, 1, 20 } };
-        Engine::SceneObject& slotObject = GetScene().CreateObject("Slot", &board);
-        slotObject.GetTransform().SetPosition({ 6.0f, 3.0f, 0.0f });
-        slot = &slotObject.AddComponent<Modules::Game::Merge::MergeQuestSlot>();
-        slot->slotInfo = slotInfo;
-        questManager = &board.AddComponent<Modules::Game::Merge::MergeQuestManager>();
-        questManager->slots.emplace_back(slot);
-
-        Engine::SceneObject& supplyObject = GetScene().CreateObject("Supply", &board);
-        supplyObject.GetTransform().SetPosition({ 6.0f, -3.0f, 0.0f });
-        supply = &supplyObject.AddComponent<Modules::Game::Merge::Supply>();
-        supply->rechargeRate = 30.0f;
-        supply->maxItemCap = 3;
-
-        Engine::SceneObject& trashObject = GetScene().CreateObject("Trash", &board);
-        trashObject.GetTransform().SetPosition({ -6.0f, -3.0f, 0.0f });
-        trashObject.AddComponent<Modules::Game::Merge::TrashCan>();
-        trashObject.AddComponent<Engine::BoxCollider2D>().size = glm::vec2(1.5f);
-        trashObject.SetActive(false);
-
-        Engine::SceneObject& holder = GetScene().CreateObject("Items", &board);
-        manager = &board.AddComponent<Modules::Game::Merge::MergeGameManager>();
-        manager->resourcePrefab = GetContent().Load<Engine::Prefab>("items/Item.prefab.json");
-        manager->resourceHolder = &holder;
-        manager->trashCan = &trashObject;
-        manager->holdTimeBeforeGrabbing = 0.25f;
-        manager->levelDefinitions = std::shared_ptr<const Modules::Game::Merge::MergeLevelDefinitions>(
-            std::shared_ptr<void>(), &classes.levels);
-        starter = std::make_shared<Modules::Game::Merge::MergeTileMapData>();
-        starter->instantiatedResources.resize(60);
-        manager->starterTileMapData = starter;
-        manager->SetCatalog(classes.catalog);
-        boardObject = &board;
+        board = MergeBoard::Build(GetScene(), GetContent().Load<Engine::Prefab>(ItemPrefabPath), classes);
+        boardObject = board.root;
+        tiles = board.tiles;
+        tileManager = board.tileManager;
+        slot = board.slots.front();
+        slotInfo = board.slotInfos.front();
+        questManager = board.questManager;
+        supply = board.supply;
+        manager = board.manager;
+        starter = board.starter;
     }
 
     using SlotInfo = Modules::Game::Merge::MergeQuestSlotScriptable;
@@ -119,10 +75,7 @@ protected:
     using ResourceData = Modules::Game::Merge::ResourceData;
     using ResourceDataObject = Modules::Game::Merge::ResourceDataObject;
 
-    static glm::vec3 TilePosition(int index)
-    {
-        return { -4.5f + static_cast<float>(index % Columns), 2.5f - static_cast<float>(index / Columns), 0.0f };
-    }
+    static glm::vec3 TilePosition(int index) { return MergeBoard::TilePosition(index); }
 
     // Places items on the starter layout, shows the board and starts it as the merge screen does.
     void StartBoard(const std::vector<std::pair<int, ResourceDataObject>>& layout = {})
@@ -195,6 +148,7 @@ protected:
     }
 
     MergeClasses classes = MakeMergeClasses();
+    MergeBoard board;
     Engine::Camera* camera = nullptr;
     Engine::SceneObject* boardObject = nullptr;
     std::vector<Tile*> tiles;

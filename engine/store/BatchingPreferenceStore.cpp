@@ -1,0 +1,35 @@
+#include "engine/store/BatchingPreferenceStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreMessages.h"
+
+#include <cassert>
+
+namespace Engine {
+
+bool BatchingPreferenceStore::Save()
+{
+    if (batchDepth > 0) {
+        isSaveRequested = true;
+        return !hasFailedWrite;
+    }
+    return Commit();
+}
+
+void BatchingPreferenceStore::BeginBatch() { ++batchDepth; }
+
+bool BatchingPreferenceStore::EndBatch()
+{
+    assert(batchDepth > 0 && "EndBatch without BeginBatch");
+    if (batchDepth == 0) {
+        Log::Error(StoreMessages::UnbalancedBatch());
+        return false;
+    }
+    if (--batchDepth > 0)
+        return !hasFailedWrite;
+    const bool isCommitDue = isSaveRequested;
+    isSaveRequested = false;
+    return isCommitDue ? Commit() : !hasFailedWrite;
+}
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#include "framework/ui/popups/settings/SettingsItem.h"
+
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/settings/SettingsManager.h"
+
+namespace Framework::UI::Popups::Settings {
+
+using Modules::Framework::Localization::LocalizationManager;
+using Modules::Framework::Settings::SettingsManager;
+
+void SettingsItem::OnStart()
+{
+    localizationManager = GetScene().FindFirst<LocalizationManager>();
+    UpdateText();
+}
+
+void SettingsItem::UpdateText()
+{
+    if (Engine::Label* label = text.Get())
+        label->SetText(GetLoca(locaKey));
+}
+
+std::string SettingsItem::GetLoca(const std::string& key) const
+{
+    const LocalizationManager* manager = localizationManager.Get();
+    return manager ? manager->GetLoca(key) : key;
+}
+
+SettingsManager* SettingsItem::FindSettingsManager()
+{
+    if (!settingsManager)
+        settingsManager = GetScene().FindFirst<SettingsManager>();
+    return settingsManager.Get();
+}
+
+void SettingsItem::Reflect(Engine::TypeBuilder<SettingsItem>& type)
+{
+    type.Field("text", &SettingsItem::text).Field("locaKey", &SettingsItem::locaKey);
+}
+
+} // namespace Framework::UI::Popups::Settings

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Engine {
+class Label;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
+namespace Modules::Framework::Localization {
+class LocalizationManager;
+}
+namespace Modules::Framework::Settings {
+class SettingsManager;
+}
+
+namespace Framework::UI::Popups::Settings {
+
+// One line of the settings popup: a label with its text, and (in the derived items) a control that
+// reads and writes one setting through the settings manager. On its first frame the item fills its
+// label and then refreshes its control.
+class SettingsItem : public Engine::Component {
+public:
+    Engine::Ref<Engine::Label> text;
+    std::string locaKey;
+    Engine::Ref<Modules::Framework::Localization::LocalizationManager> localizationManager;
+
+    virtual void UpdateText();
+
+    static void Reflect(Engine::TypeBuilder<SettingsItem>& type);
+
+protected:
+    void OnStart() override;
+
+    // The text of a key, or the key itself without a localization manager.
+    std::string GetLoca(const std::string& key) const;
+    // The settings manager of the scene, looked up when first needed and again after it was lost.
+    Modules::Framework::Settings::SettingsManager* FindSettingsManager();
+
+private:
+    Engine::Ref<Modules::Framework::Settings::SettingsManager> settingsManager;
+};
+
+} // namespace Framework::UI::Popups::Settings

@@ -1,0 +1,66 @@
+#include "framework/ui/popups/settings/SettingsItemButtonLanguage.h"
+
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/settings/SettingsManager.h"
+#include "framework/ui/widgets/StateButton.h"
+
+namespace Framework::UI::Popups::Settings {
+
+namespace {
+constexpr std::string_view LanguagePlaceholder = "{languageId}";
+}
+
+void SettingsItemButtonLanguage::OnEnable()
+{
+    if (!localizationManager)
+        localizationManager = GetScene().FindFirst<Modules::Framework::Localization::LocalizationManager>();
+    if (auto* stateButton = button.Get())
+        relayId = stateButton->onClick.AddListener([this] { onClick.Invoke(); });
+    listener.Subscribe(FindSettingsManager(), settingsKey, [this] { UpdateText(); });
+    UpdateText();
+}
+
+void SettingsItemButtonLanguage::OnStart()
+{
+    SettingsItem::OnStart();
+    if (auto* stateButton = button.Get())
+        stateButton->SetText(GetLoca(locaKeyButton));
+}
+
+void SettingsItemButtonLanguage::OnDisable()
+{
+    if (auto* stateButton = button.Get(); stateButton && relayId != 0)
+        stateButton->onClick.RemoveListener(relayId);
+    relayId = 0;
+    listener.Unsubscribe();
+}
+
+void SettingsItemButtonLanguage::OnDestroy() { onClick.RemoveAllListeners(); }
+
+void SettingsItemButtonLanguage::UpdateText()
+{
+    Engine::Label* label = text.Get();
+    if (!label)
+        return;
+    std::string key = locaKeyLanguage;
+    const auto* settings = FindSettingsManager();
+    const std::string code = settings ? settings->GetValue(settingsKey).value_or("") : "";
+    for (size_t at = key.find(LanguagePlaceholder); at != std::string::npos;
+         at = key.find(LanguagePlaceholder, at + code.size()))
+        key.replace(at, LanguagePlaceholder.size(), code);
+    label->SetText(GetLoca(key));
+}
+
+void SettingsItemButtonLanguage::Reflect(Engine::TypeBuilder<SettingsItemButtonLanguage>& type)
+{
+    type.Field("button", &SettingsItemButtonLanguage::button)
+        .Field("locaKeyButton", &SettingsItemButtonLanguage::locaKeyButton)
+        .Field("settingsKey", &SettingsItemButtonLanguage::settingsKey)
+        .Field("locaKeyLanguage", &SettingsItemButtonLanguage::locaKeyLanguage)
+        .Field("onClick", &SettingsItemButtonLanguage::onClick);
+}
+
+} // namespace Framework::UI::Popups::Settings

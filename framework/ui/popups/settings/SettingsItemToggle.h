@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/ui/popups/settings/SettingsItem.h"
+#include "framework/ui/popups/settings/SettingsKeyListener.h"
+
+namespace Modules::Framework::UI::Widgets::StateButton {
+class StateButton;
+}
+
+namespace Framework::UI::Popups::Settings {
+
+// An on/off switch (sound, music). The state button looks on while the stored int is above 0 (a key
+// never stored reads as off) and shows locaKeyEnabled or locaKeyDisabled.
+class SettingsItemToggle : public SettingsItem {
+public:
+    Engine::Ref<Modules::Framework::UI::Widgets::StateButton::StateButton> button;
+    std::string locaKeyEnabled;
+    std::string locaKeyDisabled;
+    std::string settingsKey;
+
+    // Bound to the button's click: switches the setting to the other state.
+    void Toggle();
+    void Refresh();
+
+    static void Reflect(Engine::TypeBuilder<SettingsItemToggle>& type);
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    SettingsKeyListener listener;
+};
+
+} // namespace Framework::UI::Popups::Settings

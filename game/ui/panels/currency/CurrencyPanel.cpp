@@ -1,0 +1,68 @@
+#include "game/ui/panels/currency/CurrencyPanel.h"
+
+#include "engine/core/Time.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "framework/currency/managers/CurrencyManager.h"
+#include "framework/utilities/NumberHelper.h"
+
+namespace Modules::Game::UI::Panels::Currency {
+
+using Framework::Currency::Managers::CurrencyManager;
+using Framework::Utilities::NumberHelper;
+
+void CurrencyPanel::OnStart()
+{
+    currencyManager = GetScene().FindFirst<CurrencyManager>();
+    if (CurrencyManager* manager = currencyManager.Get()) {
+        changeListenerId = manager->onChange.AddListener(
+            [this](const Framework::Currency::Events::CurrencyChangeEvent& change) { OnCurrencyChange(change); });
+        amount = manager->GetAmount(currencyId);
+    }
+    UpdateAmount(true);
+}
+
+void CurrencyPanel::OnUpdate() { UpdateAmount(false); }
+
+void CurrencyPanel::OnDestroy()
+{
+    if (CurrencyManager* manager = currencyManager.Get(); manager && changeListenerId != 0)
+        manager->onChange.RemoveListener(changeListenerId);
+    changeListenerId = 0;
+}
+
+void CurrencyPanel::OnCurrencyChange(const Framework::Currency::Events::CurrencyChangeEvent& change)
+{
+    if (change.currencyId == currencyId)
+        amount = change.amount;
+}
+
+void CurrencyPanel::UpdateAmount(bool forceUpdate)
+{
+    const double now = Engine::Time::GameTime();
+    if (!forceUpdate && !(timeLastUpdated + StepInterval < now))
+        return;
+    if (amountDisplayed != amount || forceUpdate) {
+        amountDisplayed = NumberHelper::CountIncremental(amountDisplayed, amount);
+        if (Engine::Label* label = textAmount.Get())
+            label->SetText(NumberHelper::FormatThousands(amountDisplayed));
+    }
+    timeLastUpdated = now;
+}
+
+void CurrencyPanel::ReadBalanceEntry(int fixedCurrencyId)
+{
+    const CurrencyManager* manager = currencyManager.Get();
+    if (!manager)
+        return;
+    if (const auto* entry = manager->currencyQuantityCollection.FindById(fixedCurrencyId))
+        amount = entry->amount;
+}
+
+void CurrencyPanel::Reflect(Engine::TypeBuilder<CurrencyPanel>& type)
+{
+    type.Field("currencyId", &CurrencyPanel::currencyId).Field("textAmount", &CurrencyPanel::textAmount);
+}
+
+} // namespace Modules::Game::UI::Panels::Currency

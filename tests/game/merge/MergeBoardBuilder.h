@@ -1,0 +1,164 @@
+#pragma once
+
+#include "game/merge/MergeGameManager.h"
+#include "game/merge/MergeLevelDefinitions.h"
+#include "game/merge/MergeQuestManager.h"
+#include "game/merge/MergeQuestSlot.h"
+#include "game/merge/MergeQuestSlotScriptable.h"
+#include "game/merge/MergeTestContent.h"
+#include "game/merge/MergeTileMapData.h"
+#include "game/merge/Resource.h"
+#include "game/merge/Supply.h"
+#include "game/merge/Tile.h"
+#include "game/merge/TileManager.h"
+#include "game/merge/TrashCan.h"
+
+#include "engine/content/Prefab.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/Scene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Testing::Merge {
+
+// The item template the test boards use: an item with a hit shape, a sprite and a check mark.
+constexpr const char* ItemPrefabPath = "items/Item.prefab.json";
+constexpr const char* ItemPrefabText = R"({"root": {"name": "Item", "components": [
+    {"type": "Resource", "checkMark": "@mark"}, {"type": "BoxCollider2D", "size": [0.9, 0.9]},
+    {"type": "SpriteRenderer"}],
+    "children": [{"name": "CheckMark", "id": "mark", "active": false}]}})";
+
+// A board built in code (for tests, the fuzz target and the benchmarks): 60 tiles one world unit
+// apart in 10 columns and 6 rows around the origin, slots to the right, the supply bottom right and
+// the trash can bottom left. It is built inactive; Show() activates it.
+struct MergeBoard {
+    static constexpr int Columns = 10;
+    static constexpr int Rows = 6;
+
+    Engine::SceneObject* root = nullptr;
+    std::vector<Modules::Game::Merge::Tile*> tiles;
+    Modules::Game::Merge::TileManager* tileManager = nullptr;
+    std::vector<Modules::Game::Merge::MergeQuestSlot*> slots;
+    Modules::Game::Merge::MergeQuestManager* questManager = nullptr;
+    Modules::Game::Merge::Supply* supply = nullptr;
+    Modules::Game::Merge::MergeGameManager* manager = nullptr;
+    std::shared_ptr<Modules::Game::Merge::MergeTileMapData> starter;
+    std::vector<std::shared_ptr<Modules::Game::Merge::MergeQuestSlotScriptable>> slotInfos;
+
+    static glm::vec3 TilePosition(int index)
+    {
+        return { -4.5f + static_cast<float>(index % Columns), 2.5f - static_cast<float>(index / Columns), 0.0f };
+    }
+
+    static MergeBoard Build(Engine::Scene& scene, std::shared_ptr<const Engine::Prefab> itemPrefab,
+                            const MergeClasses& classes, int slotCount = 1)
+    {
+        using namespace Modules::Game::Merge;
+        MergeBoard board;
+        Engine::SceneObject& root = scene.CreateObject("Board");
+        root.SetActive(false);
+        board.root = &root;
+        for (int i = 0; i < Columns * Rows; ++i) {
+            Engine::SceneObject& tileObject = scene.CreateObject("Tile " + std::to_string(i), &root);
+            tileObject.GetTransform().SetPosition(TilePosition(i));
+            Tile& tile = tileObject.AddComponent<Tile>();
+            tile.index = i;
+            tileObject.AddComponent<Engine::BoxCollider2D>();
+            board.tiles.push_back(&tile);
+        }
+        board.tileManager = &root.AddComponent<TileManager>();
+        for (Tile* tile : board.tiles)
+            board.tileManager->tiles.emplace_back(tile);
+
+        board.questManager = &root.AddComponent<MergeQuestManager>();
+        for (int s = 0; s < slotCount; ++s) {
+            auto info = std::make_shared<MergeQuestSlotScriptable>();
+            info->refillTime = 10.0f;
+            info->goals = { { classes.flower, 2, 3, 10 }, { classes.fruit, 1, 1, 20 } };
+            if (s > 0)
+                info->goals = { { classes.fruit, 2, 2, 15 }, { classes.flower, 3, 1, 25 } };
+            Engine::SceneObject& slotObject = scene.CreateObject("Slot " + std::to_string(s), &root);
+            slotObject.GetTransform().SetPosition({ 6.0f, 3.0f - 1.5f * static_cast<float>(s), 0.0f });
+            MergeQuestSlot& slot = slotObject.AddComponent<MergeQuestSlot>();
+            slot.slotInfo = info;
+            board.questManager->slots.emplace_back(&slot);
+            board.slots.push_back(&slot);
+            board.slotInfos.push_back(info);
+        }
+
+        Engine::SceneObject& supplyObject = scene.CreateObject("Supply", &root);
+        supplyObject.GetTransform().SetPosition({ 6.0f, -3.0f, 0.0f });
+        board.supply = &supplyObject.AddComponent<Supply>();
+        board.supply->rechargeRate = 30.0f;
+        board.supply->maxItemCap = 3;
+
+        Engine::SceneObject& trashObject = scene.CreateObject("Trash", &root);
+        trashObject.GetTransform().SetPosition({ -6.0f, -3.0f, 0.0f });
+        trashObject.AddComponent<TrashCan>();
+        trashObject.AddComponent<Engine::BoxCollider2D>().size = glm::vec2(1.5f);
+        trashObject.SetActive(false);
+
+        Engine::SceneObject& holder = scene.CreateObject("Items", &root);
+        board.manager = &root.AddComponent<MergeGameManager>();
+        board.manager->resourcePrefab = std::move(itemPrefab);
+        board.manager->resourceHolder = &holder;
+        board.manager->trashCan = &trashObject;
+        board.manager->holdTimeBeforeGrabbing = 0.25f;
+        board.manager->levelDefinitions =
+            std::shared_ptr<const MergeLevelDefinitions>(std::shared_ptr<void>(), &classes.levels);
+        board.starter = std::make_shared<MergeTileMapData>();
+        board.starter->instantiatedResources.resize(60);
+        board.manager->starterTileMapData = board.starter;
+        board.manager->SetCatalog(classes.catalog);
+        return board;
+    }
+
+    // Shows the board and starts it as the merge screen does on its first show.
+    void Show()
+    {
+        root->SetActive(true);
+        manager->StartGame(true);
+    }
+
+    Modules::Game::Merge::Resource* ItemOn(int index) const
+    {
+        return tiles[static_cast<size_t>(index)]->GetResourceHeld();
+    }
+
+    // Null when the board keeps its invariants, else what is broken: every tile is exactly one of
+    // free, holding an item, or awaited by a move (a dragged item's origin is none of them); the
+    // identity index holds exactly the non-shadowed items on tiles; the record has 60 entries.
+    const char* FindBrokenInvariant(bool allowsDrag = false) const
+    {
+        int shown = 0;
+        for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+            const bool isFree = tileManager->IsFree(i);
+            const bool isHeld = ItemOn(i) != nullptr;
+            const bool isAwaited = !tiles[static_cast<size_t>(i)]->isActive;
+            const int states = (isFree ? 1 : 0) + ((isHeld || isAwaited) ? 1 : 0);
+            if (states > 1 || (states == 0 && !allowsDrag)) {
+                static std::string message;
+                message = "tile " + std::to_string(i) + " is not exactly one of free, occupied or awaited (free " +
+                          std::to_string(isFree) + ", held " + std::to_string(isHeld) + ", awaited " +
+                          std::to_string(isAwaited) + ")";
+                return message.c_str();
+            }
+            if (isHeld && !ItemOn(i)->isShadowed)
+                ++shown;
+        }
+        int indexed = 0;
+        for (const auto& [identity, list] : tileManager->GetResourcesSorted())
+            for (const auto& item : list)
+                if (item)
+                    ++indexed;
+        if (!allowsDrag && indexed != shown)
+            return "the identity index does not hold exactly the non-shadowed items";
+        if (manager->GetRecord().resourceDataObjects.size() != 60)
+            return "the record does not have 60 entries";
+        return nullptr;
+    }
+};
+
+} // namespace Testing::Merge
