@@ -160,11 +160,14 @@ void MergeQuestSlot::OnClick()
     manager->Save();
 }
 
+// The goal display shrinks and grows (the whole slot when it has no display of its own).
 Engine::Routine MergeQuestSlot::PlayScale(float from, float to)
 {
     for (double elapsed = 0.0;; elapsed += Engine::Time::DeltaTime()) {
         const double t = std::min(elapsed / SlotAnimationSeconds, 1.0);
-        GetTransform().SetLocalScale(glm::vec3(from + (to - from) * static_cast<float>(t)));
+        Engine::SceneObject* display = slotDisplayHolder.Get();
+        Engine::Transform& animated = display ? display->GetTransform() : GetTransform();
+        animated.SetLocalScale(glm::vec3(from + (to - from) * static_cast<float>(t)));
         if (t >= 1.0)
             co_return;
         co_await Engine::NextFrame{};
@@ -195,7 +198,7 @@ Engine::Routine MergeQuestSlot::CountDownForNextGoal(float preDefinedRemainingTi
     wasCountDownInterrupted = true;
     double remaining = preDefinedRemainingTime == -1.0f ? slotInfo->refillTime : preDefinedRemainingTime;
     countDownInterruptionTime = static_cast<float>(remaining);
-    GetTransform().SetLocalScale(glm::vec3(0.0f));
+    GetTransform().SetLocalScale(glm::vec3(1.0f));
     ShowTimer(true);
     SetTimerText(remaining);
     co_await Engine::NextFrame{};
