@@ -335,6 +335,9 @@ void Canvas::OnEnable()
 {
     LiveCanvases().push_back(this);
     RegisterDrawable();
+    // Lay the tree out at once: its objects may be measured before anything is drawn.
+    if (IsRootCanvas())
+        UpdateLayout();
 }
 
 void Canvas::OnDisable()

@@ -111,6 +111,8 @@ void RectTransform::ForceUpdate()
     }
 }
 
+void RectTransform::OnEnable() { ForceUpdate(); }
+
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners()
 {
     ForceUpdate();

@@ -74,6 +74,11 @@ public:
     // For a screen overlay canvas, world space is overlay pixels (origin bottom left, y up).
     std::array<glm::vec3, 4> GetWorldCorners();
 
+protected:
+    // A new or re-activated object is placed at once, so code that reads its position in its first
+    // frame (a popup measuring where to slide to) sees where it will be drawn.
+    void OnEnable() override;
+
 private:
     glm::vec2 anchorMin{ 0.5f };
     glm::vec2 anchorMax{ 0.5f };

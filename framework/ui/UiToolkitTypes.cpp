@@ -6,6 +6,8 @@
 #include "framework/ui/utilities/FadeComponent.h"
 #include "framework/ui/utilities/HyperLinkOpener.h"
 #include "framework/ui/utilities/ImageFadeComponent.h"
+#include "framework/ui/utilities/PopupOpener.h"
+#include "framework/ui/utilities/StartEvent.h"
 #include "framework/ui/utilities/TextFadeComponent.h"
 #include "framework/ui/widgets/BaseButton.h"
 #include "framework/ui/widgets/CheckButton.h"
@@ -38,6 +40,8 @@ void RegisterUiToolkitTypes()
     RegisterComponent<Utilities::ImageFadeComponent>("ImageFadeComponent").Base<Utilities::FadeComponent>();
     RegisterComponent<Utilities::TextFadeComponent>("TextFadeComponent").Base<Utilities::FadeComponent>();
     RegisterComponent<Widgets::TypeWriter::TypeWriter>("TypeWriter");
+    RegisterComponent<Utilities::StartEvent>("StartEvent");
+    RegisterComponent<Utilities::PopupOpener>("PopupOpener");
 }
 
 } // namespace Modules::Framework::UI

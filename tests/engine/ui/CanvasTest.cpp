@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "engine/content/Prefab.h"
 #include "engine/render/DrawList.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +134,40 @@ TEST_F(CanvasTest, ANestedCanvasWithItsOwnSortingDrawsItsSubtreeItself)
     EXPECT_EQ(popupItems.GetItems()[0].sortingOrder, 50);
     EXPECT_FLOAT_EQ(popupItems.GetItems()[0].matrix[3].x, 640);
     EXPECT_EQ(panel.FindCanvas(), &popupCanvas);
+}
+
+} // namespace
+
+namespace {
+
+class CanvasLayoutOnAppearTest : public Testing::UiFixture {};
+
+// A popup measures where its panel is in its first frame; nothing may have been drawn by then.
+TEST_F(CanvasLayoutOnAppearTest, AnInstantiatedCanvasIsLaidOutAtOnce)
+{
+    WriteContent("prefabs/popup.prefab.json", R"({"root": {"name": "Popup", "components": [
+        {"type": "Canvas", "sortingOrder": 100}], "children": [
+        {"name": "Panel", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+           "sizeDelta": [200, 100], "anchoredPosition": [10, -20]}]}]}})");
+    ReloadContent();
+    Engine::SceneObject& popup = GetScene().Instantiate(*GetContent().Load<Engine::Prefab>("prefabs/popup.prefab.json"));
+
+    const glm::vec3 panel = popup.FindChild("Panel")->GetTransform().GetPosition();
+    EXPECT_FLOAT_EQ(panel.x, 10);
+    EXPECT_FLOAT_EQ(panel.y, 720 - 20);
+    EXPECT_EQ(popup.GetTransform().GetPosition(), glm::vec3(640, 360, 0));
+}
+
+TEST_F(CanvasLayoutOnAppearTest, AnObjectAddedUnderALiveCanvasIsPlacedWhenItIsSwitchedOn)
+{
+    WriteContent("prefabs/badge.prefab.json", R"({"root": {"name": "Badge", "components": [
+          {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+           "sizeDelta": [64, 64], "anchoredPosition": [-8, 8]}]}})");
+    ReloadContent();
+    Engine::SceneObject& badge =
+        GetScene().Instantiate(*GetContent().Load<Engine::Prefab>("prefabs/badge.prefab.json"), canvasObject);
+    EXPECT_EQ(glm::vec2(badge.GetTransform().GetPosition()), glm::vec2(1280 - 8, 8));
 }
 
 } // namespace

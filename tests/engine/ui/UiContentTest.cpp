@@ -17,11 +17,12 @@ TEST_F(UiContentTest, AnAuthoredPanelLoadsWithItsFields)
 {
     WriteContent("prefabs/panel.prefab.json", R"({"root": {"name": "Panel", "components": [
         {"type": "Canvas", "renderMode": "ScreenOverlay", "sortingOrder": 20, "matchWidthOrHeight": 0.5,
-         "overrideSorting": true},
-        {"type": "VerticalLayoutGroup", "spacing": 8, "padding": [1, 2, 3, 4], "childAlignment": "MiddleCenter",
-         "controlChildWidth": true}
+         "overrideSorting": true}
       ],
       "children": [
+        {"name": "List", "components": [
+          {"type": "VerticalLayoutGroup", "spacing": 8, "padding": [1, 2, 3, 4], "childAlignment": "MiddleCenter",
+           "controlChildWidth": true}]},
         {"name": "Play", "components": [
           {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
            "sizeDelta": [0, 80], "anchoredPosition": [0, -10]},
@@ -46,7 +47,7 @@ TEST_F(UiContentTest, AnAuthoredPanelLoadsWithItsFields)
     EXPECT_EQ(nested->GetSortingOrder(), 20);
     EXPECT_TRUE(nested->IsOverrideSorting());
     EXPECT_FLOAT_EQ(nested->GetMatchWidthOrHeight(), 0.5f);
-    auto* group = panel.FindComponent<Engine::VerticalLayoutGroup>();
+    auto* group = panel.FindChild("List")->FindComponent<Engine::VerticalLayoutGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetPadding(), glm::vec4(1, 2, 3, 4));
     EXPECT_EQ(group->GetChildAlignment(), Engine::Alignment::MiddleCenter);
