@@ -3,6 +3,9 @@
 // making every sprite the gallery names (the two popups and the lantern's clips included), and the
 // whole start-up in one: content, scene, sprites and text from cold, drawn into an offscreen frame.
 // The game's own content folder is found above the benchmark program (or named by LB_CONTENT).
+// Each iteration starts with an empty sprite cache, but the fonts stay open between iterations (the
+// font library lives as long as the program), so glyphs SDL_ttf already decoded come from its cache:
+// the process start-up measured from outside pays that once more.
 
 #include "app/RegisterTypes.h"
 #include "engine/content/ContentLibrary.h"
@@ -13,6 +16,7 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
@@ -115,6 +119,14 @@ private:
     Engine::Runtime runtime;
 };
 
+size_t CountObjects(const std::vector<Engine::SceneObject*>& objects)
+{
+    size_t count = objects.size();
+    for (const Engine::SceneObject* object : objects)
+        count += CountObjects(object->GetChildren());
+    return count;
+}
+
 bool Prepare(benchmark::State& state, std::filesystem::path& content)
 {
     static const bool registered = (Lanternbrook::RegisterAllTypes(), true);
@@ -151,10 +163,15 @@ void BM_GalleryBuildSceneAndFirstFrame(benchmark::State& state)
         return;
     Engine::ContentLibrary content(folder);
     content.LoadEverything();
+    size_t objects = 0;
     for (auto _ : state) {
         GalleryRun run(content);
         run.GetRuntime().StepFrame();
+        objects = 0;
+        for (const auto& scene : run.GetRuntime().GetScenes())
+            objects += CountObjects(scene->GetRoots());
     }
+    state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_GalleryBuildSceneAndFirstFrame)->Unit(benchmark::kMillisecond);
 
