@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The UI gallery, played through: a locked button unlocks with the check box and opens a popup,
 # popups stack, tabs switch pages, the typewriter writes a whole line, and the gallery looks right
-# at 16:9 and 2:1.
+# at 16:9 and 2:1. A popup opens and closes with the checks a script makes, and a wrong tap or an
+# unknown command fails the run with exit code 2 and the line number.
 set -uo pipefail
 game=$1 work=$4
 rm -rf "$work"; mkdir -p "$work"
@@ -44,6 +45,52 @@ SCRIPT
 output=$("$game" --scene gallery --headless --store :memory: --script "$work/play.txt" 2>&1)
 status=$?
 [ "$status" -eq 0 ] || fail "gallery script: exit code $status: $output"
+
+# One popup, tapped through: it slides in, its text shows, its Close button takes it away again.
+popup_script() {
+  local close_tap=$1
+  cat <<SCRIPT
+frames 5
+expect-no-text "A lantern for you!"
+tap-text "Open a popup"
+wait 1.5
+expect-text "A lantern for you!"
+screenshot $work/popup-open.png
+$close_tap
+wait 1.0
+expect-no-text "A lantern for you!"
+expect-text "Open a popup"
+SCRIPT
+}
+
+# Runs a script on the gallery and checks the exit code and, for failures, the message.
+run_script() {
+  local name=$1 expected_status=$2 expected_message=$3 script=$4
+  printf '%s\n' "$script" > "$work/$name.txt"
+  local output status
+  output=$("$game" --scene gallery --headless --store :memory: --script "$work/$name.txt" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq "$expected_status" ] || fail "$name: exit code $status, expected $expected_status: $output"
+  if [ -n "$expected_message" ]; then
+    printf '%s' "$output" | grep -qF -- "$expected_message" || fail "$name: message lacks '$expected_message': $output"
+  fi
+}
+
+run_script popup 0 "" "$(popup_script "tap-text Close")"
+python3 - "$work/popup-open.png" <<'PY' || fail "popup screenshot is not a 1280x720 PNG"
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+assert struct.unpack(">II", data[16:24]) == (1280, 720), struct.unpack(">II", data[16:24])
+PY
+
+# A tap on the dimmed backdrop instead of Close leaves the popup open: the last check must fail, and
+# say which line it was.
+run_script wrong-tap 2 'line 9: expect-no-text "A lantern for you!" failed' "$(popup_script "tap 640 705")"
+# A text that is nowhere on screen cannot be tapped.
+run_script tap-nothing 2 'line 2:' "$(printf 'frames 2\ntap-text "Open no popup"\nquit')"
+# A command the runner does not know stops the run before it starts, naming the line.
+run_script unknown-command 2 'line 3: unknown command "fly"' "$(printf 'frames 2\n# a comment\nfly 3 4\nquit')"
 
 for size in 1280x720 1440x720; do
   "$game" --scene gallery --headless --store :memory: --window "$size" --frames 90 \
