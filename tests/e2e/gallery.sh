@@ -84,6 +84,9 @@ assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
 assert struct.unpack(">II", data[16:24]) == (1280, 720), struct.unpack(">II", data[16:24])
 PY
 
+# The round heart button is a plain push button: Pip answers it through the typewriter.
+run_script heart-button 0 "" "$(printf 'frames 3\ntap-object HeartButton\nwait 3\nexpect-text "A heart? For me? Pip turns pink from ear to ear."\nquit')"
+
 # A tap on the dimmed backdrop instead of Close leaves the popup open: the last check must fail, and
 # say which line it was.
 run_script wrong-tap 2 'line 9: expect-no-text "A lantern for you!" failed' "$(popup_script "tap 640 705")"
