@@ -25,10 +25,10 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameModes::GameModeManager>("GameModeManager");
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
-    RegisterServiceTypes();
     UI::RegisterUiToolkitTypes();
     UI::RegisterFrameworkUiTypes();
     // After the toolkit and the screen and popup bases: the service screens and popups derive from them.
+    RegisterServiceTypes();
 }
 
 } // namespace Modules::Framework

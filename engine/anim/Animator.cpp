@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -287,15 +289,23 @@ void Animator::ApplyClip()
             transform.SetLocalPosition(EvaluateCurve(track.position, at));
         if (track.color.empty() && track.sprite.empty())
             continue;
-        SpriteRenderer* renderer = target->FindComponent<SpriteRenderer>();
-        if (!renderer)
-            continue;
-        if (!track.color.empty())
-            renderer->SetColor(EvaluateCurve(track.color, at));
-        if (!track.sprite.empty()) {
-            const std::string& sprite = EvaluateSteps(track.sprite, at);
-            if (renderer->GetSpriteName() != sprite)
-                renderer->SetSprite(sprite);
+        // Colour and sprite keys reach a world sprite or, on user-interface objects, the graphic.
+        if (SpriteRenderer* renderer = target->FindComponent<SpriteRenderer>()) {
+            if (!track.color.empty())
+                renderer->SetColor(EvaluateCurve(track.color, at));
+            if (!track.sprite.empty()) {
+                const std::string& sprite = EvaluateSteps(track.sprite, at);
+                if (renderer->GetSpriteName() != sprite)
+                    renderer->SetSprite(sprite);
+            }
+        } else if (Graphic* graphic = target->FindComponent<Graphic>()) {
+            if (!track.color.empty())
+                graphic->SetColor(EvaluateCurve(track.color, at));
+            if (Image* image = dynamic_cast<Image*>(graphic); image && !track.sprite.empty()) {
+                const std::string& sprite = EvaluateSteps(track.sprite, at);
+                if (image->GetSpriteName() != sprite)
+                    image->SetSprite(sprite);
+            }
         }
     }
 }

@@ -181,11 +181,19 @@ bool FindInkBounds(SDL_Surface* source, int& x, int& y, int& width, int& height)
     return true;
 }
 
-SDL_Surface* Crop(SDL_Surface* source, int x, int y, int width, int height)
+SDL_Surface* Crop(SDL_Surface* original, int x, int y, int width, int height)
 {
-    SDL_Surface* output = CreateRgba(width, height);
-    if (!output)
+    // Rows are copied byte for byte, so the source must be in the output's byte order (the font
+    // renderer hands out ARGB surfaces; copying them raw would swap red and blue).
+    SDL_Surface* source = original->format->format == SDL_PIXELFORMAT_RGBA32 ? original : ConvertToRgba(original);
+    if (!source)
         return nullptr;
+    SDL_Surface* output = CreateRgba(width, height);
+    if (!output) {
+        if (source != original)
+            SDL_FreeSurface(source);
+        return nullptr;
+    }
     for (int row = 0; row < height; ++row) {
         if (y + row < 0 || y + row >= source->h)
             continue;
@@ -193,6 +201,8 @@ SDL_Surface* Crop(SDL_Surface* source, int x, int y, int width, int height)
         if (to > from)
             SDL_memcpy(Row(output, row) + (from - x) * 4, Row(source, y + row) + from * 4, static_cast<size_t>(to - from) * 4);
     }
+    if (source != original)
+        SDL_FreeSurface(source);
     return output;
 }
 

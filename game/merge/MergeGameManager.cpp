@@ -9,6 +9,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardRecordRestore.h"
@@ -24,6 +26,8 @@
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
+#include "game/merge/popups/MergeLevelUpPopup.h"
+#include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -303,6 +307,12 @@ void MergeGameManager::ShowXpBar(int level, int shown)
 {
     shownXp = shown;
     shownProgress = XpProgress::Make(levelDefinitions ? *levelDefinitions : EmptyTable(), level, shown);
+    if (Engine::Label* label = levelText.Get())
+        label->SetText(std::to_string(level));
+    if (Engine::Label* label = xpText.Get())
+        label->SetText(shownProgress.GetText());
+    if (Engine::Image* bar = xpBar.Get())
+        bar->SetFillAmount(shownProgress.fill);
     onXpBarChanged.Invoke();
 }
 
@@ -320,8 +330,12 @@ Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
         ShowXpBar(currentLevel, shown);
         mergeGameState.level = currentLevel;
         mergeGameState.xp = shown;
-        if (isLevelUp)
+        if (isLevelUp) {
             onLevelUp.Invoke(currentLevel);
+            if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+                popups->Show("mergeLevelUp",
+                             std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(currentLevel));
+        }
         // A gain of several levels goes on one level per frame after the second is over.
         const bool isMoreLevelPending =
             currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel();
@@ -580,6 +594,9 @@ void MergeGameManager::Reflect(Engine::TypeBuilder<MergeGameManager>& type)
         .Field("holdTimeBeforeGrabbing", &MergeGameManager::holdTimeBeforeGrabbing)
         .Field("collectableTimeStep", &MergeGameManager::collectableTimeStep)
         .Field("trashGlideSpeed", &MergeGameManager::trashGlideSpeed)
+        .Field("levelText", &MergeGameManager::levelText)
+        .Field("xpText", &MergeGameManager::xpText)
+        .Field("xpBar", &MergeGameManager::xpBar)
         .Method("ReturnToHome", &MergeGameManager::ReturnToHome)
         .Method("ResetProgress", &MergeGameManager::ResetProgress)
         .Method("ResetButton", &MergeGameManager::ResetButton)

@@ -14,6 +14,8 @@
 #include <memory>
 
 namespace Engine {
+class Image;
+class Label;
 class Prefab;
 class SceneObject;
 template <class T>
@@ -51,6 +53,9 @@ public:
     float holdTimeBeforeGrabbing = 0.25f;
     float collectableTimeStep = 2.0f;
     float trashGlideSpeed = 2.0f; // world units per second of an item gliding into the trash can
+    Engine::Ref<Engine::Label> levelText; // the merge level
+    Engine::Ref<Engine::Label> xpText;    // XP within the level ("5/20")
+    Engine::Ref<Engine::Image> xpBar;     // filled 0 to 1 across the level
 
     // Raised for every item created on the board (the merge tutorial listens).
     Engine::Event<Resource*> onInstantiation;

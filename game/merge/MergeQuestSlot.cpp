@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/merge/BoardSpace.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeQuestManager.h"
@@ -12,6 +14,7 @@
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/TileManager.h"
+#include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +66,30 @@ void MergeQuestSlot::UpdateSlotUI()
         return;
     requiredAmountText = std::to_string(GetCurrentGoal().requiredAmount);
     requiredAmountText.insert(requiredAmountText.begin(), 'X');
+    if (Engine::Label* label = requiredAmountLabel.Get())
+        label->SetText(requiredAmountText);
+    const MergeQuest& goal = GetCurrentGoal();
+    if (Engine::Image* icon = questIcon.Get())
+        if (const ResourceTier* tier = goal.resourceClass ? goal.resourceClass->FindTier(goal.levelOfResource) : nullptr) {
+            icon->SetSprite(tier->sprite);
+            icon->SetColor(tier->color);
+        }
+}
+
+void MergeQuestSlot::ShowTimer(bool isShown)
+{
+    isTimerShown = isShown;
+    if (Engine::Label* label = timerLabel.Get())
+        label->GetSceneObject().SetActive(isShown);
+    if (Engine::SceneObject* display = slotDisplayHolder.Get())
+        display->SetActive(!isShown);
+}
+
+void MergeQuestSlot::SetTimerText(double remaining)
+{
+    timerText = std::to_string(static_cast<long long>(std::ceil(std::max(remaining, 0.0))));
+    if (Engine::Label* label = timerLabel.Get())
+        label->SetText(timerText);
 }
 
 void MergeQuestSlot::SetAchieved(bool value) { isGoalAchieved = value; }
@@ -118,6 +145,8 @@ void MergeQuestSlot::OnClick()
     MergeQuestManager* quests = manager->GetQuestManager();
     if (quests)
         quests->onShowQuestCompleted.Invoke(&goal);
+    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+        popups->Show("mergeQuestCompleted");
     if (quests)
         quests->CheckForUpdate();
     SetAchieved(false);
@@ -131,11 +160,14 @@ void MergeQuestSlot::OnClick()
     manager->Save();
 }
 
+// The goal display shrinks and grows (the whole slot when it has no display of its own).
 Engine::Routine MergeQuestSlot::PlayScale(float from, float to)
 {
     for (double elapsed = 0.0;; elapsed += Engine::Time::DeltaTime()) {
         const double t = std::min(elapsed / SlotAnimationSeconds, 1.0);
-        GetTransform().SetLocalScale(glm::vec3(from + (to - from) * static_cast<float>(t)));
+        Engine::SceneObject* display = slotDisplayHolder.Get();
+        Engine::Transform& animated = display ? display->GetTransform() : GetTransform();
+        animated.SetLocalScale(glm::vec3(from + (to - from) * static_cast<float>(t)));
         if (t >= 1.0)
             co_return;
         co_await Engine::NextFrame{};
@@ -166,16 +198,16 @@ Engine::Routine MergeQuestSlot::CountDownForNextGoal(float preDefinedRemainingTi
     wasCountDownInterrupted = true;
     double remaining = preDefinedRemainingTime == -1.0f ? slotInfo->refillTime : preDefinedRemainingTime;
     countDownInterruptionTime = static_cast<float>(remaining);
-    GetTransform().SetLocalScale(glm::vec3(0.0f));
-    isTimerShown = true;
-    timerText = std::to_string(static_cast<long long>(std::ceil(std::max(remaining, 0.0))));
+    GetTransform().SetLocalScale(glm::vec3(1.0f));
+    ShowTimer(true);
+    SetTimerText(remaining);
     co_await Engine::NextFrame{};
     while (true) {
         remaining -= Engine::Time::DeltaTime();
         countDownInterruptionTime = static_cast<float>(remaining);
-        timerText = std::to_string(static_cast<long long>(std::ceil(std::max(remaining, 0.0))));
+        SetTimerText(remaining);
         if (remaining <= 0.0) {
-            isTimerShown = false;
+            ShowTimer(false);
             wasCountDownInterrupted = false;
             co_await BringOutNewGoal();
             co_return;
@@ -213,7 +245,12 @@ void MergeQuestSlot::Resume()
 
 void MergeQuestSlot::Reflect(Engine::TypeBuilder<MergeQuestSlot>& type)
 {
-    type.Field("slotInfo", &MergeQuestSlot::slotInfo).Method("OnClick", &MergeQuestSlot::OnClick);
+    type.Field("slotInfo", &MergeQuestSlot::slotInfo)
+        .Field("requiredAmountText", &MergeQuestSlot::requiredAmountLabel)
+        .Field("timerText", &MergeQuestSlot::timerLabel)
+        .Field("slotDisplayHolder", &MergeQuestSlot::slotDisplayHolder)
+        .Field("questIcon", &MergeQuestSlot::questIcon)
+        .Method("OnClick", &MergeQuestSlot::OnClick);
 }
 
 } // namespace Modules::Game::Merge

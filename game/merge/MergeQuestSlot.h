@@ -9,9 +9,12 @@
 #include <string>
 
 namespace Engine {
+class Image;
+class Label;
+class SceneObject;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Modules::Game::Merge {
 
@@ -28,6 +31,10 @@ public:
     enum class Phase { Waiting, Fulfilling, Countdown, BringingOut };
 
     std::shared_ptr<const MergeQuestSlotScriptable> slotInfo; // authored
+    Engine::Ref<Engine::Label> requiredAmountLabel;           // authored: "X3"
+    Engine::Ref<Engine::Label> timerLabel;                    // authored: the countdown
+    Engine::Ref<Engine::SceneObject> slotDisplayHolder;       // authored: icon and amount
+    Engine::Ref<Engine::Image> questIcon;                     // authored: the wanted item
 
     int currentSlotLevel = 1; // number of the current goal; persisted in the record's slotLevels
     bool isActive = true;
@@ -65,6 +72,8 @@ private:
     Engine::Routine BringOutNewGoal();
     Engine::Routine PlayScale(float from, float to);
     MergeGameManager* FindManager();
+    void ShowTimer(bool isShown);
+    void SetTimerText(double remaining);
 
     Phase phase = Phase::Waiting;
     std::string requiredAmountText;

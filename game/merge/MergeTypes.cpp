@@ -14,6 +14,10 @@
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
+#include "game/merge/modes/MergeGameMode.h"
+#include "game/merge/popups/MergeLevelUpPopup.h"
+#include "game/merge/popups/MergeQuestCompletePopup.h"
+#include "game/merge/screens/MergeScreen.h"
 
 namespace Modules::Game::Merge {
 
@@ -35,6 +39,12 @@ void RegisterMergeTypes()
     RegisterComponent<Resource>("Resource");
     RegisterComponent<TrashCan>("TrashCan");
     RegisterComponent<MergeGameCamera>("MergeGameCamera");
+    RegisterComponent<Modes::Merge::MergeGameMode>("MergeGameMode").Base<Framework::GameModes::GameModeBehaviour>();
+    RegisterComponent<UI::Screens::Merge::MergeScreen>("MergeScreen").Base<Framework::UI::Screens::ScreenBehaviour>();
+    RegisterComponent<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopup>("MergeLevelUpPopup")
+        .Base<::Framework::UI::Popups::PopupBehaviour>();
+    RegisterComponent<UI::Popups::MergeQuestCompletePopup>("MergeQuestCompletePopup")
+        .Base<::Framework::UI::Popups::PopupBehaviour>();
 }
 
 } // namespace Modules::Game::Merge

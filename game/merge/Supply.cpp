@@ -4,6 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/merge/BoardSpace.h"
 #include "game/merge/ElapsedTime.h"
 #include "game/merge/MergeGameManager.h"
@@ -41,8 +44,7 @@ void Supply::Initialize()
     const int catchUp = CatchUpCount(elapsed, rechargeRate, maxItemCap - GetStorageCount());
     for (int i = 0; i < catchUp && !basicItems.empty(); ++i)
         AddRandomBasicItem();
-    if (GetStorageCount() > 0)
-        isPressable = true;
+    SetPressable(GetStorageCount() > 0);
     ShowCount();
     record.supplyStorageCount = GetStorageCount();
     if (!recharge.IsNull())
@@ -56,14 +58,31 @@ void Supply::AddRandomBasicItem()
     resourcesInHold.push_back(basicItems[static_cast<size_t>(index)]);
 }
 
-void Supply::ShowCount() { onChanged.Invoke(); }
+void Supply::ShowCount()
+{
+    if (Engine::Label* label = storageCountText.Get())
+        label->SetText(std::to_string(GetStorageCount()));
+    onChanged.Invoke();
+}
+
+void Supply::SetPressable(bool value)
+{
+    isPressable = value;
+    if (Engine::Image* image = buttonImage.Get()) {
+        const std::string& sprite = value ? normalButton : greyedButton;
+        if (!sprite.empty())
+            image->SetSprite(sprite);
+    }
+    if (Engine::Button* pressable = button.Get())
+        pressable->SetInteractable(value);
+}
 
 Engine::Routine Supply::ProduceItems()
 {
     for (bool isFirst = true;; isFirst = false) {
         if (!isFirst && GetStorageCount() < maxItemCap && !basicItems.empty())
             AddRandomBasicItem();
-        isPressable = GetStorageCount() > 0;
+        SetPressable(GetStorageCount() > 0);
         ShowCount();
         if (MergeGameManager* manager = mergeManager.Get())
             manager->GetRecord().supplyStorageCount = GetStorageCount();
@@ -89,7 +108,7 @@ void Supply::ThrowOutItem()
     const glm::vec3 from = GetTransform().GetPosition();
     resourcesInHold.pop_back();
     manager->InstantiateResource(item, -1, false, tile, glm::vec2(from.x, from.y));
-    isPressable = GetStorageCount() > 0;
+    SetPressable(GetStorageCount() > 0);
     ShowCount();
     manager->GetRecord().supplyStorageCount = GetStorageCount();
     onThrowOut.Invoke();
@@ -99,6 +118,11 @@ void Supply::Reflect(Engine::TypeBuilder<Supply>& type)
 {
     type.Field("rechargeRate", &Supply::rechargeRate)
         .Field("maxItemCap", &Supply::maxItemCap)
+        .Field("button", &Supply::button)
+        .Field("buttonImage", &Supply::buttonImage)
+        .Field("normalButton", &Supply::normalButton)
+        .Field("greyedButton", &Supply::greyedButton)
+        .Field("storageCountText", &Supply::storageCountText)
         .Field("onThrowOut", &Supply::onThrowOut)
         .Method("ThrowOutItem", &Supply::ThrowOutItem);
 }

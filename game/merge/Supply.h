@@ -6,12 +6,16 @@
 #include "engine/scene/Component.h"
 #include "game/merge/ResourceData.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
+class Button;
+class Image;
+class Label;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Modules::Game::Merge {
 
@@ -25,6 +29,11 @@ class Supply : public Engine::Component {
 public:
     float rechargeRate = 30.0f; // authored: seconds for one new item
     int maxItemCap = 5;         // authored: most items held
+    Engine::Ref<Engine::Button> button;          // authored: its press calls ThrowOutItem
+    Engine::Ref<Engine::Image> buttonImage;
+    std::string normalButton;                    // sprite while items wait
+    std::string greyedButton;                    // sprite while empty
+    Engine::Ref<Engine::Label> storageCountText; // number waiting
 
     // Raised after each item thrown out (the merge tutorial listens).
     Engine::Event<> onThrowOut;
@@ -47,6 +56,7 @@ private:
     Engine::Routine ProduceItems();
     void AddRandomBasicItem();
     void ShowCount();
+    void SetPressable(bool value);
 
     std::vector<ResourceData> basicItems;
     std::vector<ResourceData> resourcesInHold;

@@ -48,7 +48,7 @@ void FadeComponent::StopFade()
     onFadeComplete.Invoke();
 }
 
-void FadeComponent::OnDisable() { StopFade(); }
+void FadeComponent::OnDisable() { timeFade = NotFading; }
 
 Engine::Routine FadeComponent::RunFade()
 {

@@ -52,8 +52,9 @@ public:
 
 protected:
     FadeComponent() = default;
-    // A fade cannot go on while its component is off: switching it off stops the fade, which then
-    // completes like any stopped fade.
+    // A fade cannot go on while its component is off (its routine stops with it), so switching it
+    // off ends the fade. It does so without raising onFadeComplete: the component may be going
+    // because its whole scene is torn down, and the listeners with it.
     void OnDisable() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 
 #include <gmock/gmock.h>
 
@@ -232,6 +233,28 @@ TEST_F(AnimatorTest, AnAnimatorWithoutAControllerDoesNothing)
     EXPECT_EQ(plain.GetCurrentStateLength(), 0.0f);
     plain.SetTrigger("anything");
     EXPECT_EQ(object.GetTransform().GetLocalScale(), glm::vec3(1.0f));
+}
+
+} // namespace
+
+namespace {
+
+class AnimatorImageTest : public Testing::RuntimeFixture {};
+
+TEST_F(AnimatorImageTest, ColourAndSpriteKeysReachAUserInterfaceImage)
+{
+    WriteContent("anim/pulse.json", R"({"type": "AnimationClip", "length": 1, "tracks": [
+        {"color": [{"time": 0, "value": "#FFFFFF"}, {"time": 1, "value": "#000000"}],
+         "sprite": [{"time": 0, "value": "emoji:🌱"}, {"time": 0.5, "value": "emoji:🌿"}]}]})");
+    WriteContent("anim/pulse_controller.json", R"({"type": "AnimatorController", "defaultState": "Pulse",
+        "states": [{"name": "Pulse", "clip": "anim/pulse.json"}]})");
+    WriteContent("badge.prefab.json", R"({"root": {"name": "Badge", "components": [
+        {"type": "RectTransform"}, {"type": "Image"}, {"type": "Animator", "controller": "anim/pulse_controller.json"}]}})");
+    auto& badge = GetScene().Instantiate(*GetContent().Load<Engine::Prefab>("badge.prefab.json"));
+    StepSeconds(0.75);
+    const auto* image = badge.FindComponent<Engine::Image>();
+    EXPECT_EQ(image->GetSpriteName(), "emoji:🌿");
+    EXPECT_LT(image->GetColor().r, 0.5f);
 }
 
 } // namespace

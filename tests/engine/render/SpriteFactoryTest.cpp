@@ -103,6 +103,23 @@ TEST_F(SpriteFactoryTest, EmojiComeFromTheColourEmojiFont)
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
+TEST_F(SpriteFactoryTest, EmojiKeepTheirColoursThroughTrimming)
+{
+    // The red lantern is mostly red, never mostly blue: the trimmed copy keeps the channel order.
+    const auto lantern = factory.GetSprite("emoji:🏮");
+    ASSERT_FALSE(lantern->isPlaceholder);
+    long long red = 0, blue = 0;
+    for (int y = 0; y < lantern->texture->GetHeight(); ++y)
+        for (int x = 0; x < lantern->texture->GetWidth(); ++x) {
+            const uint32_t p = lantern->texture->ReadPixel(x, y);
+            if (Alpha(p) == 255) {
+                red += p >> 24;
+                blue += (p >> 8) & 0xFF;
+            }
+        }
+    EXPECT_GT(red, blue * 2);
+}
+
 TEST_F(SpriteFactoryTest, PanelHasSoftShadowPaddingAndNineSliceCorners)
 {
     const auto panel = factory.GetSprite("shape:panel?w=400&h=300&r=24&fill=#FFF4E0&border=#FFB347&bw=3&shadow=1");

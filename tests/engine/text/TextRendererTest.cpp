@@ -203,9 +203,12 @@ TEST(TextRendererTest, LinkHitTestAnswersInLabelCoordinates)
     text.SetSettings(Settings(24.0f));
     text.SetText("Read <link=terms>the terms</link> first.");
     const Engine::Rect label{ 0.0f, 0.0f, 600.0f, 40.0f }; // top-aligned, y up
-    const Engine::TextLayout& layout = text.GetLayout();
+    // The hit test lays the text out for the label's width; take a copy of that layout, as a
+    // reference into the renderer's own would not survive the next layout.
+    text.SetWrapWidth(label.width);
+    const Engine::TextLayout layout = text.GetLayout();
     ASSERT_EQ(layout.runs.size(), 3u);
-    const Engine::TextRun& link = layout.runs[1];
+    const Engine::TextRun link = layout.runs[1];
     const float lineMiddleY = 40.0f - layout.lines[0].height * 0.5f;
     EXPECT_EQ(text.FindLinkAt({ link.rect.x + link.rect.width * 0.5f, lineMiddleY }, label), "terms");
     EXPECT_EQ(text.FindLinkAt({ link.rect.x + 1.0f, 40.0f - 1.0f }, label), "terms");

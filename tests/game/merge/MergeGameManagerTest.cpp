@@ -2,6 +2,10 @@
 
 #include "game/merge/BoardRecordJson.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
 #include <gmock/gmock.h>
 
 namespace Testing::Merge {
@@ -262,6 +266,39 @@ TEST_F(MergeGameManagerTest, ResetProgressStartsTheBoardAnew)
     EXPECT_EQ(ItemOn(33), nullptr);
     StepSeconds(0.5);
     ExpectBoardInvariants();
+}
+
+} // namespace
+} // namespace Testing::Merge
+
+namespace Testing::Merge {
+namespace {
+
+TEST_F(MergeGameManagerTest, TheBarLabelsAndTheSupplyButtonShowTheBoard)
+{
+    auto& level = GetScene().CreateObject("Level").AddComponent<Engine::Label>();
+    auto& xp = GetScene().CreateObject("Xp").AddComponent<Engine::Label>();
+    auto& bar = GetScene().CreateObject("Bar").AddComponent<Engine::Image>();
+    auto& count = GetScene().CreateObject("Count").AddComponent<Engine::Label>();
+    auto& button = GetScene().CreateObject("SupplyButton").AddComponent<Engine::Button>();
+    manager->levelText = &level;
+    manager->xpText = &xp;
+    manager->xpBar = &bar;
+    supply->storageCountText = &count;
+    supply->button = &button;
+    StartBoard();
+    EXPECT_EQ(level.GetText(), "1");
+    EXPECT_EQ(xp.GetText(), "0/10");
+    EXPECT_EQ(count.GetText(), "0");
+    EXPECT_FALSE(button.IsInteractable());
+    manager->AddXP(15);
+    StepSeconds(1.2);
+    EXPECT_EQ(level.GetText(), "2");
+    EXPECT_EQ(xp.GetText(), "5/20");
+    EXPECT_FLOAT_EQ(bar.GetFillAmount(), 0.25f);
+    StepSeconds(30.0);
+    EXPECT_EQ(count.GetText(), "1");
+    EXPECT_TRUE(button.IsInteractable());
 }
 
 } // namespace

@@ -176,13 +176,20 @@ TYPED_TEST(FadeComponentTest, WithoutATargetNothingStarts)
     EXPECT_EQ(this->completions, 0);
 }
 
-TYPED_TEST(FadeComponentTest, SwitchingTheComponentOffStopsTheFade)
+TYPED_TEST(FadeComponentTest, SwitchingTheComponentOffEndsTheFadeQuietly)
 {
     this->fade->StartFade(0.0f, 1.0f, 2.0f);
     this->StepSeconds(0.5);
+    const float stoppedAt = this->Alpha();
     this->fade->SetEnabled(false);
     EXPECT_FALSE(this->fade->IsFading());
-    EXPECT_EQ(this->completions, 1);
+    EXPECT_EQ(this->completions, 0);
+
+    this->fade->SetEnabled(true);
+    this->StepSeconds(2.0);
+    EXPECT_FLOAT_EQ(this->Alpha(), stoppedAt);
+    this->fade->StartFade(0.0f, 1.0f, 2.0f);
+    EXPECT_EQ(this->completions, 0) << "the ended fade is not announced later either";
 }
 
 } // namespace

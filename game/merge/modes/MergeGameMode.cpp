@@ -1,0 +1,73 @@
+#include "game/merge/modes/MergeGameMode.h"
+
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "framework/ui/screens/ScreenManager.h"
+#include "game/merge/MergeGameCamera.h"
+
+namespace Modules::Game::Modes::Merge {
+
+namespace {
+
+// The merge camera is usually switched off, so the search looks at inactive objects too.
+Engine::SceneObject* FindCameraObject(const Engine::Scene& scene)
+{
+    for (Engine::SceneObject* root : scene.GetRoots())
+        if (auto* camera = root->FindComponentInChildren<Game::Merge::MergeGameCamera>(true))
+            return &camera->GetSceneObject();
+    return nullptr;
+}
+
+} // namespace
+
+void MergeGameMode::Init()
+{
+    GameModeBehaviour::Init();
+    screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
+    mergeGameCamera = FindCameraObject(GetScene());
+    SetCameraActive(false);
+}
+
+void MergeGameMode::SetCameraActive(bool isActive)
+{
+    if (Engine::SceneObject* camera = mergeGameCamera.Get())
+        camera->SetActive(isActive);
+}
+
+void MergeGameMode::Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args)
+{
+    GameModeBehaviour::Activate(std::move(args));
+    SetCameraActive(true);
+    for (const auto& object : hiddenWhileActive)
+        if (Engine::SceneObject* live = object.Get())
+            live->SetActive(false);
+    StartRoutine(ProceedToMergeGame());
+}
+
+void MergeGameMode::Deactivate()
+{
+    // Deactivating the mode's object stops its routines, so a pending switch to the board is dropped.
+    GameModeBehaviour::Deactivate();
+    StopAllRoutines();
+    SetCameraActive(false);
+}
+
+Engine::Routine MergeGameMode::ProceedToMergeGame()
+{
+    if (auto* screens = screenManager.Get())
+        screens->Show(loadingScreenId);
+    co_await Engine::WaitSeconds{ loadingDuration };
+    if (auto* screens = screenManager.Get())
+        screens->Show(screenId);
+}
+
+void MergeGameMode::Reflect(Engine::TypeBuilder<MergeGameMode>& type)
+{
+    type.Base<Framework::GameModes::GameModeBehaviour>()
+        .Field("loadingScreenId", &MergeGameMode::loadingScreenId)
+        .Field("loadingDuration", &MergeGameMode::loadingDuration)
+        .Field("screenId", &MergeGameMode::screenId)
+        .Field("hiddenWhileActive", &MergeGameMode::hiddenWhileActive);
+}
+
+} // namespace Modules::Game::Modes::Merge

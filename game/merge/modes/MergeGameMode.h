@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "framework/game_modes/GameModeBehaviour.h"
+
+#include <string>
+
+namespace Engine {
+class SceneObject;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
+namespace Modules::Framework::UI::Screens {
+class ScreenManager;
+}
+
+namespace Modules::Game::Modes::Merge {
+
+// The mode "merge": switches to the board's own camera, shows the loading screen for a moment and
+// then the merge screen. Leaving the mode within the loading time never shows the board.
+class MergeGameMode : public Framework::GameModes::GameModeBehaviour {
+public:
+    std::string loadingScreenId = "mergeLoading";
+    float loadingDuration = 2.0f;
+    std::string screenId = "merge";
+    // The objects the board hides while it is shown (the world map); shown again by the main mode.
+    std::vector<Engine::Ref<Engine::SceneObject>> hiddenWhileActive;
+
+    void Init() override;
+    void Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args) override;
+    void Deactivate() override;
+
+    static void Reflect(Engine::TypeBuilder<MergeGameMode>& type);
+
+private:
+    Engine::Routine ProceedToMergeGame();
+    void SetCameraActive(bool isActive);
+
+    Engine::Ref<Framework::UI::Screens::ScreenManager> screenManager;
+    Engine::Ref<Engine::SceneObject> mergeGameCamera;
+};
+
+} // namespace Modules::Game::Modes::Merge

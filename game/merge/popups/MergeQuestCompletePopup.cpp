@@ -1,0 +1,65 @@
+#include "game/merge/popups/MergeQuestCompletePopup.h"
+
+#include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/currency/managers/CurrencyManager.h"
+#include "framework/game_state/GameStateManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/merge/MergeGameManager.h"
+#include "game/merge/MergeQuest.h"
+#include "game/merge/ResourceClass.h"
+
+namespace Modules::Game::UI::Popups {
+
+void MergeQuestCompletePopup::OnCreate()
+{
+    PopupBehaviour::OnCreate();
+    if (const Merge::MergeGameManager* manager = GetScene().FindFirst<Merge::MergeGameManager>())
+        completedQuest = manager->lastCompletedQuest;
+}
+
+void MergeQuestCompletePopup::OnStart()
+{
+    PopupBehaviour::OnStart();
+    if (!completedQuest)
+        return;
+    if (Engine::Label* label = dreamPointAmountText.Get())
+        label->SetText(std::to_string(completedQuest->givenDreamPoints));
+    if (Engine::Label* label = tapToContinueText.Get())
+        if (const auto* localization = GetScene().FindFirst<Framework::Localization::LocalizationManager>())
+            label->SetText(localization->GetLoca("tap_to_continue"));
+    if (Engine::Label* label = questRequiredAmoutText.Get())
+        label->SetText(std::to_string(completedQuest->requiredAmount));
+    if (Engine::Image* icon = questIcon.Get())
+        if (completedQuest->resourceClass)
+            if (const Merge::ResourceTier* tier = completedQuest->resourceClass->FindTier(completedQuest->levelOfResource)) {
+                icon->SetSprite(tier->sprite);
+                icon->SetColor(tier->color);
+            }
+}
+
+void MergeQuestCompletePopup::Continue()
+{
+    if (!isCredited && completedQuest) {
+        isCredited = true;
+        if (auto* currencies = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>())
+            currencies->Credit(2, completedQuest->givenDreamPoints);
+        if (auto* gameState = GetScene().FindFirst<Framework::GameState::Managers::GameStateManager>())
+            gameState->Save();
+    }
+    Hide();
+}
+
+void MergeQuestCompletePopup::Reflect(Engine::TypeBuilder<MergeQuestCompletePopup>& type)
+{
+    type.Base<PopupBehaviour>()
+        .Field("dreamPointAmountText", &MergeQuestCompletePopup::dreamPointAmountText)
+        .Field("tapToContinueText", &MergeQuestCompletePopup::tapToContinueText)
+        .Field("questRequiredAmoutText", &MergeQuestCompletePopup::questRequiredAmoutText)
+        .Field("questIcon", &MergeQuestCompletePopup::questIcon)
+        .Method("Continue", &MergeQuestCompletePopup::Continue);
+}
+
+} // namespace Modules::Game::UI::Popups

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "framework/ui/popups/PopupBehaviour.h"
+
+namespace Engine {
+class Image;
+class Label;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
+namespace Modules::Game::Merge {
+struct MergeQuest;
+}
+
+namespace Modules::Game::UI::Popups {
+
+// "mergeQuestCompleted": shows the order just fulfilled and pays its dream points once.
+class MergeQuestCompletePopup : public ::Framework::UI::Popups::PopupBehaviour {
+public:
+    Engine::Ref<Engine::Label> dreamPointAmountText;
+    Engine::Ref<Engine::Label> tapToContinueText;
+    Engine::Ref<Engine::Label> questRequiredAmoutText;
+    Engine::Ref<Engine::Image> questIcon;
+
+    const Merge::MergeQuest* GetCompletedQuest() const { return completedQuest; }
+    // Credits the dream points (currency 2), saves all game state and hides the popup; a second
+    // press pays nothing more.
+    void Continue();
+
+    static void Reflect(Engine::TypeBuilder<MergeQuestCompletePopup>& type);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    const Merge::MergeQuest* completedQuest = nullptr; // the goals live in content assets
+    bool isCredited = false;
+};
+
+} // namespace Modules::Game::UI::Popups
