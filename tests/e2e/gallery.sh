@@ -60,6 +60,7 @@ $close_tap
 wait 1.0
 expect-no-text "A lantern for you!"
 expect-text "Open a popup"
+screenshot $work/popup-closed.png
 SCRIPT
 }
 
@@ -77,12 +78,53 @@ run_script() {
 }
 
 run_script popup 0 "" "$(popup_script "tap-text Close")"
-python3 - "$work/popup-open.png" <<'PY' || fail "popup screenshot is not a 1280x720 PNG"
-import struct, sys
-data = open(sys.argv[1], "rb").read(24)
-assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-assert struct.unpack(">II", data[16:24]) == (1280, 720), struct.unpack(">II", data[16:24])
+# The pictures: 1280x720, and the popup's cream panel covers the indigo gap between the gallery's
+# panels while it is open and no longer once it is closed.
+python3 - "$work/popup-open.png" "$work/popup-closed.png" <<'PY' || fail "popup screenshots do not show the popup open and then closed"
+import struct, sys, zlib
+
+def read_png(path):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG"
+    pos, chunks = 8, {}
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        chunks.setdefault(kind, b"")
+        chunks[kind] += data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+    channels = 4 if colour == 6 else 3
+    raw, stride, rows, previous, at = zlib.decompress(chunks[b"IDAT"]), width * channels, [], bytearray(width * channels), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1: line[i] = (line[i] + left) & 255
+            elif kind == 2: line[i] = (line[i] + up) & 255
+            elif kind == 3: line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(line)
+        previous = line
+    return width, height, lambda x, y: tuple(rows[y][x * channels:x * channels + 3])
+
+def is_cream(rgb):
+    return all(abs(a - b) <= 12 for a, b in zip(rgb, (0xFF, 0xF4, 0xE0)))
+
+width, height, opened = read_png(sys.argv[1])
+assert (width, height) == (1280, 720), (width, height)
+_, _, closed = read_png(sys.argv[2])
+assert is_cream(opened(430, 300)), opened(430, 300)
+assert not is_cream(closed(430, 300)), closed(430, 300)
 PY
+
+# The round heart button is a plain push button: Pip answers it through the typewriter.
+run_script heart-button 0 "" "$(printf 'frames 3\ntap-object HeartButton\nwait 3\nexpect-text "A heart? For me? Pip turns pink from ear to ear."\nquit')"
 
 # A tap on the dimmed backdrop instead of Close leaves the popup open: the last check must fail, and
 # say which line it was.
