@@ -3,6 +3,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "framework/game_modes/GameModeBehaviour.h"
 #include "framework/game_modes/GameModeManager.h"
+#include "framework/game_modes/GameModeSwitcher.h"
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/ServiceTypes.h"
@@ -23,6 +24,7 @@ void RegisterFrameworkTypes()
     using namespace Engine;
     RegisterComponent<GameModes::GameModeBehaviour>("GameModeBehaviour");
     RegisterComponent<GameModes::GameModeManager>("GameModeManager");
+    RegisterComponent<GameModes::GameModeSwitcher>("GameModeSwitcher");
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
     UI::RegisterUiToolkitTypes();

@@ -4,6 +4,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "framework/game_modes/GameModeBehaviour.h"
 #include "framework/game_modes/GameModeManager.h"
+#include "framework/game_modes/GameModeSwitcher.h"
 
 #include <gmock/gmock.h>
 
@@ -132,6 +133,19 @@ TEST_F(GameModeManagerTest, DuplicateIdsFindTheFirstInBuildOrder)
     ASSERT_EQ(manager.GetGameModes().size(), 2u);
     EXPECT_EQ(manager.FindById("main"), manager.GetGameModes()[0]);
     EXPECT_FALSE(manager.GetGameModes()[1]->IsActive());
+}
+
+TEST_F(GameModeManagerTest, ASwitcherLetsAuthoredControlsChangeTheMode)
+{
+    WriteMode("main");
+    WriteMode("merge");
+    GameModeManager& manager = Build("main", { "modes/main.prefab.json", "modes/merge.prefab.json" });
+    auto& switcher = GetScene().CreateObject("button").AddComponent<GameModeSwitcher>();
+    switcher.gameModeId = "merge";
+    switcher.Switch();
+    EXPECT_EQ(manager.FindActiveGameMode()->gameModeId, "merge");
+    switcher.SwitchToMode("main");
+    EXPECT_EQ(manager.FindActiveGameMode()->gameModeId, "main");
 }
 
 } // namespace
