@@ -277,7 +277,7 @@ public:
             // Trailing spaces take no room at the end of a line.
             while (!line.placed.empty() && line.placed.back().chunk.kind == ChunkKind::Space)
                 line.placed.pop_back();
-            line.width = line.placed.empty() ? 0.0f : line.placed.back().x + line.placed.back().chunk.width;
+            line.width = MeasureLine(line);
             blockWidth = std::max(blockWidth, line.width);
         }
         const StyleKey baseStyle{ largestPixelSize, settings.isBold, settings.isItalic, settings.color, -1 };
@@ -321,7 +321,10 @@ public:
                         last.isItalic == chunk.style.isItalic && last.color == chunk.style.color &&
                         last.linkIndex == chunk.style.linkIndex) {
                         last.text += chunk.text;
-                        last.rect.width = offset + placed.x + chunk.width - last.rect.x;
+                        // A run is drawn in one piece, so it is as wide as its whole text, which can
+                        // differ from the sum of its words (hinting and kerning across spaces).
+                        last.rect.width = std::max(offset + placed.x + chunk.width - last.rect.x,
+                                                   TextWidth(chunk.style, last.text));
                         continue;
                     }
                 }
@@ -358,6 +361,32 @@ private:
         float width = 0.0f;
         std::optional<StyleKey> lastStyle;
     };
+
+    // The width a line takes when drawn: neighbouring chunks of one style are drawn as one run, whose
+    // whole text can be a little wider than its words measured one by one.
+    float MeasureLine(const LineBuild& line)
+    {
+        float width = 0.0f;
+        size_t i = 0;
+        while (i < line.placed.size()) {
+            const Placed& first = line.placed[i];
+            std::string text = first.chunk.text;
+            float end = first.x + first.chunk.width;
+            size_t j = i + 1;
+            if (first.chunk.kind != ChunkKind::Emoji)
+                while (j < line.placed.size() && line.placed[j].chunk.kind != ChunkKind::Emoji &&
+                       line.placed[j].chunk.style == first.chunk.style) {
+                    text += line.placed[j].chunk.text;
+                    end = line.placed[j].x + line.placed[j].chunk.width;
+                    ++j;
+                }
+            if (first.chunk.kind != ChunkKind::Emoji && j > i + 1)
+                end = std::max(end, first.x + TextWidth(first.chunk.style, text));
+            width = std::max(width, end);
+            i = j;
+        }
+        return width;
+    }
 
     float LineContentWidth() const
     {

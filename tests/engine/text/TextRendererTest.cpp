@@ -5,6 +5,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextRenderer.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,6 +232,32 @@ TEST(FontLibraryTest, UnknownFacesFallBackToTheDefaultWithOneWarning)
     fonts.AddFace("broken", { "/nonexistent/font.ttf" });
     EXPECT_EQ(fonts.GetFont("broken", 20, false, false), fallback);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Missing font: /nonexistent/font.ttf"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextRendererWidthTest, ALineIsAsWideAsItsTextDrawnInOnePiece)
+{
+    // Words measured one by one come out a few pixels narrower than the whole line drawn at once; the
+    // line (and the picture it is drawn into) must take the drawn width, or its last letters are cut.
+    TextRenderer text;
+    TextSettings settings = Settings(28.0f);
+    settings.isWrapping = true;
+    text.SetSettings(settings);
+    text.SetText("The lanterns are still dark. Dream on the board to gather dream points for the village.");
+    text.SetWrapWidth(820.0f);
+    const Engine::TextLayout layout = text.GetLayout();
+    TTF_Font* font = Engine::FontLibrary::Current().GetFont("default", 28, false, false);
+    ASSERT_NE(font, nullptr);
+    for (const Engine::TextRun& run : layout.runs) {
+        int width = 0, height = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font, run.text.c_str(), &width, &height), 0);
+        EXPECT_GE(run.rect.width, static_cast<float>(width)) << run.text;
+        EXPECT_GE(layout.size.x, run.rect.x + static_cast<float>(width)) << run.text;
+        EXPECT_LE(run.rect.x + run.rect.width, 820.0f) << run.text;
+    }
 }
 
 } // namespace
