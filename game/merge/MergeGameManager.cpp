@@ -1,5 +1,6 @@
 #include "game/merge/MergeGameManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Calendar.h"
@@ -331,6 +332,7 @@ Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
         mergeGameState.level = currentLevel;
         mergeGameState.xp = shown;
         if (isLevelUp) {
+            Engine::Audio::PlayOneShot("levelup");
             onLevelUp.Invoke(currentLevel);
             if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
                 popups->Show("mergeLevelUp",

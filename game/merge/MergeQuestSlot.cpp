@@ -1,5 +1,6 @@
 #include "game/merge/MergeQuestSlot.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflection/FieldCodec.h"
@@ -142,6 +143,7 @@ void MergeQuestSlot::OnClick()
         });
     }
     manager->lastCompletedQuest = &goal;
+    Engine::Audio::PlayOneShot("order");
     MergeQuestManager* quests = manager->GetQuestManager();
     if (quests)
         quests->onShowQuestCompleted.Invoke(&goal);

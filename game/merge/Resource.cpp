@@ -1,5 +1,6 @@
 #include "game/merge/Resource.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -303,6 +304,7 @@ void Resource::ThrowOutItem()
     Engine::Ref<Resource> self(this);
     manager.InstantiateResource(ResourceData(product.producedResource.get(), product.producedResourceLevel, true),
                                 holderTileIndex, false, freeTile, glm::vec2(from.x, from.y));
+    Engine::Audio::PlayOneShot("throw");
     if (!self)
         return;
     SetResourcesInHold(GetResourcesInHold() - 1);

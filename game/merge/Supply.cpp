@@ -1,5 +1,6 @@
 #include "game/merge/Supply.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reflection/FieldCodec.h"
@@ -108,6 +109,7 @@ void Supply::ThrowOutItem()
     const glm::vec3 from = GetTransform().GetPosition();
     resourcesInHold.pop_back();
     manager->InstantiateResource(item, -1, false, tile, glm::vec2(from.x, from.y));
+    Engine::Audio::PlayOneShot("throw");
     SetPressable(GetStorageCount() > 0);
     ShowCount();
     manager->GetRecord().supplyStorageCount = GetStorageCount();

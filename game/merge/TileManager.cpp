@@ -1,5 +1,6 @@
 #include "game/merge/TileManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "game/merge/BoardSpace.h"
@@ -203,8 +204,10 @@ void TileManager::FinalizePlacement(int tileIndex, int originalTileIndex, Engine
         const int occupantTile = itemOnTile ? itemOnTile->holderTileIndex : tileIndex;
         const int movedTile = movedResource ? movedResource->holderTileIndex : originalTileIndex;
         Resource* result = manager->InstantiateResource(newItemToReplaceWith, tileIndex, false, nullptr, glm::vec2(0.0f));
-        if (result)
+        if (result) {
+            Engine::Audio::PlayOneShot("merge");
             manager->AddXP(result->GetXpByMerge());
+        }
         manager->RemoveResource(itemOnTile, occupantTile, false);
         manager->RemoveResource(movedResource, movedTile, false);
         if (result) {

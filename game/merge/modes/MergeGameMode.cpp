@@ -50,6 +50,12 @@ void MergeGameMode::Deactivate()
     GameModeBehaviour::Deactivate();
     StopAllRoutines();
     SetCameraActive(false);
+    // The screens are not children of the mode: left shown, the board would go on taking pointer
+    // input and ticking under the home screen.
+    if (auto* screens = screenManager.Get()) {
+        screens->Hide(loadingScreenId);
+        screens->Hide(screenId);
+    }
 }
 
 Engine::Routine MergeGameMode::ProceedToMergeGame()

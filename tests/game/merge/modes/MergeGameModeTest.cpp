@@ -72,5 +72,20 @@ TEST_F(MergeGameModeTest, LeavingWithinTheLoadingTimeNeverShowsTheBoard)
     EXPECT_FALSE(IsShown("merge"));
 }
 
+TEST_F(MergeGameModeTest, LeavingTheBoardHidesItsScreens)
+{
+    mode->Activate(nullptr);
+    StepSeconds(2.5);
+    ASSERT_TRUE(IsShown("merge"));
+    mode->Deactivate();
+    EXPECT_FALSE(IsShown("merge"));
+    EXPECT_FALSE(IsShown("mergeLoading"));
+    // Coming back shows the loading screen and then the same board again.
+    mode->Activate(nullptr);
+    EXPECT_TRUE(IsShown("mergeLoading"));
+    StepSeconds(2.5);
+    EXPECT_TRUE(IsShown("merge"));
+}
+
 } // namespace
 } // namespace Modules::Game::Modes::Merge
