@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()

@@ -15,8 +15,10 @@
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
 #include "game/merge/modes/MergeGameMode.h"
+#include "game/merge/popups/MergeGamePopup.h"
 #include "game/merge/popups/MergeLevelUpPopup.h"
 #include "game/merge/popups/MergeQuestCompletePopup.h"
+#include "game/merge/screens/MergeLoadingScreen.h"
 #include "game/merge/screens/MergeScreen.h"
 
 namespace Modules::Game::Merge {
@@ -45,6 +47,9 @@ void RegisterMergeTypes()
         .Base<::Framework::UI::Popups::PopupBehaviour>();
     RegisterComponent<UI::Popups::MergeQuestCompletePopup>("MergeQuestCompletePopup")
         .Base<::Framework::UI::Popups::PopupBehaviour>();
+    RegisterComponent<UI::Screens::MergeLoading::MergeLoadingScreen>("MergeLoadingScreen")
+        .Base<Framework::UI::Screens::ScreenBehaviour>();
+    RegisterComponent<UI::Popups::MergeGamePopup>("MergeGamePopup").Base<::Framework::UI::Popups::PopupBehaviour>();
 }
 
 } // namespace Modules::Game::Merge

@@ -67,10 +67,13 @@ void CollectKeys(const nlohmann::json& value, std::set<std::string>& keys)
 TEST_F(StartContentTest, EveryTextOfTheStartAndTheServicesExistsInAllThreeLanguages)
 {
     // Looked up by the code itself.
-    std::set<std::string> keys = { "settings_title", "legal_title", "legal_note", "legal_button" };
+    std::set<std::string> keys = { "settings_title", "legal_title", "legal_note", "legal_button", "tap_to_continue" };
     for (const char* file : { "ui/screens/legal.prefab.json", "ui/screens/login.prefab.json",
                               "ui/popups/legal.prefab.json", "ui/popups/settings.prefab.json",
-                              "definitions/reminders/evening.json", "definitions/reminders/morning.json" })
+                              "definitions/reminders/evening.json", "definitions/reminders/morning.json",
+                              "merge/MergeLoadingScreen.prefab.json", "merge/MergeScreen.prefab.json",
+                              "merge/MergeLevelUpPopup.prefab.json", "merge/MergeQuestCompletePopup.prefab.json",
+                              "merge/MergeGamePopup.prefab.json" })
         CollectKeys(nlohmann::json::parse(std::ifstream(ContentRoot / file)), keys);
     ASSERT_GT(keys.size(), 20u);
 
