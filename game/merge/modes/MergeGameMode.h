@@ -25,7 +25,8 @@ public:
     std::string loadingScreenId = "mergeLoading";
     float loadingDuration = 2.0f;
     std::string screenId = "merge";
-    // The objects the board hides while it is shown (the world map); shown again by the main mode.
+    // The objects the board hides while it is shown (the world map). The board does not show them
+    // again: the mode that owns them does when it becomes active.
     std::vector<Engine::Ref<Engine::SceneObject>> hiddenWhileActive;
 
     void Init() override;
