@@ -21,6 +21,8 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 
+#include "bench/support/BenchContent.h"
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -36,22 +38,6 @@ namespace {
 
 constexpr const char* GalleryScene = "gallery";
 
-std::filesystem::path FindContentFolder()
-{
-    if (const char* named = std::getenv("LB_CONTENT"))
-        return named;
-    std::error_code error;
-    for (std::filesystem::path folder : { std::filesystem::read_symlink("/proc/self/exe", error).parent_path(),
-                                          std::filesystem::current_path() }) {
-        for (; !folder.empty(); folder = folder.parent_path()) {
-            if (std::filesystem::exists(folder / "content" / "scenes" / "gallery.scene.json"))
-                return folder / "content";
-            if (folder == folder.root_path())
-                break;
-        }
-    }
-    return {};
-}
 
 // Every sprite name in the gallery's own files: the scene, its popups and its animation clips.
 void CollectSpriteNames(const nlohmann::json& value, std::vector<std::string>& names)
@@ -131,7 +117,7 @@ bool Prepare(benchmark::State& state, std::filesystem::path& content)
 {
     static const bool registered = (Lanternbrook::RegisterAllTypes(), true);
     (void)registered;
-    content = FindContentFolder();
+    content = Bench::FindContentFolder();
     if (content.empty()) {
         state.SkipWithError("no content folder with scenes/gallery.scene.json (set LB_CONTENT)");
         return false;

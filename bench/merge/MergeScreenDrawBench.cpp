@@ -22,6 +22,8 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/game_modes/GameModeManager.h"
 
+#include "bench/support/BenchContent.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -33,22 +35,6 @@ namespace {
 
 using Modules::Framework::GameModes::GameModeManager;
 
-std::filesystem::path FindGameContent()
-{
-    if (const char* named = std::getenv("LB_CONTENT"))
-        return named;
-    std::error_code error;
-    for (std::filesystem::path folder : { std::filesystem::read_symlink("/proc/self/exe", error).parent_path(),
-                                          std::filesystem::current_path() }) {
-        for (; !folder.empty(); folder = folder.parent_path()) {
-            if (std::filesystem::exists(folder / "content" / "scenes" / "game.scene.json"))
-                return folder / "content";
-            if (folder == folder.root_path())
-                break;
-        }
-    }
-    return {};
-}
 
 // The game scene with the services the game installs around it, opened on the merge mode as
 // `--start-mode merge` does, on the virtual clock.
@@ -108,7 +94,7 @@ void BM_MergeScreenDrawSoftware1280x720(benchmark::State& state)
     static const bool registered = (Lanternbrook::RegisterAllTypes(), true);
     (void)registered;
     Engine::Log::SetStderrEnabled(false);
-    const std::filesystem::path folder = FindGameContent();
+    const std::filesystem::path folder = Bench::FindContentFolder();
     if (folder.empty()) {
         state.SkipWithError("no content folder with scenes/game.scene.json (set LB_CONTENT)");
         return;
