@@ -191,18 +191,13 @@ void BM_GalleryStartupToFirstPicture(benchmark::State& state)
         return;
     int drawCalls = 0;
     for (auto _ : state) {
-        std::string error;
-        auto display = Engine::Display::Create({ Engine::DisplayMode::Headless, 1280, 720 }, error);
-        if (!display) {
-            state.SkipWithError(error.c_str());
+        Bench::OffscreenContent opened = Bench::OpenOffscreenContent(folder);
+        if (!opened.display) {
+            state.SkipWithError(opened.error.c_str());
             return;
         }
-        Engine::SpriteFactory::Current().Clear();
-        Engine::SpriteFactory::Current().SetContentRoot(folder);
-        Engine::ContentLibrary content(folder);
-        content.LoadEverything();
-        Engine::Renderer renderer(display->GetDevice());
-        GalleryRun run(content);
+        Engine::Renderer renderer(opened.display->GetDevice());
+        GalleryRun run(*opened.content);
         run.GetRuntime().StepFrame();
         renderer.RenderFrame();
         drawCalls = renderer.GetLastFrameStats().drawCalls;

@@ -101,19 +101,14 @@ void BM_MergeScreenDrawSoftware1280x720(benchmark::State& state)
     }
     // The offscreen display needs no real video device.
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    std::string error;
-    auto display = Engine::Display::Create({ Engine::DisplayMode::Headless, 1280, 720 }, error);
-    if (!display) {
-        state.SkipWithError(error.c_str());
+    Bench::OffscreenContent opened = Bench::OpenOffscreenContent(folder);
+    if (!opened.display) {
+        state.SkipWithError(opened.error.c_str());
         return;
     }
-    Engine::SpriteFactory::Current().Clear();
-    Engine::SpriteFactory::Current().SetContentRoot(folder);
-    Engine::ContentLibrary content(folder);
-    content.LoadEverything();
     {
-        Engine::Renderer renderer(display->GetDevice());
-        MergeScreenRun run(content);
+        Engine::Renderer renderer(opened.display->GetDevice());
+        MergeScreenRun run(*opened.content);
         // Two seconds of loading screen, then the board; the balances count up for a while longer.
         run.GetRuntime().StepFrames(5 * 60);
         if (!run.IsBoardShown()) {
