@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libglm-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-color-emoji fonts-dejavu-core
+  libfontconfig-dev fontconfig fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
   python3
 )

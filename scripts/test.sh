@@ -6,6 +6,14 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
+all=false
+if [ "${CI:-}" = "true" ] || [ "${1:-}" = "--all" ]; then all=true; fi
+if [ "${CI:-}" = "true" ]; then
+  # A CI machine starts empty and may have little disk: no compiler cache to fill, and each build
+  # folder goes once its tests have passed.
+  export CCACHE_DISABLE=1
+  df -h . | tail -1 | awk '{print "== disk: " $4 " free"}'
+fi
 
 run_preset() {
   local preset=$1
@@ -14,10 +22,11 @@ run_preset() {
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
+  if [ "${CI:-}" = "true" ]; then rm -rf "build/$preset"; fi
 }
 
 run_preset werror
-if [ "${CI:-}" = "true" ] || [ "${1:-}" = "--all" ]; then
+if [ "$all" = true ]; then
   run_preset sanitize
   if [ -f scripts/fuzz.sh ]; then bash scripts/fuzz.sh --smoke; fi
 fi

@@ -1,6 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/FontLocator.h"
 
 #include <SDL_ttf.h>
 
@@ -8,8 +9,18 @@
 
 namespace Engine {
 namespace {
-const std::filesystem::path DejaVu = "/usr/share/fonts/truetype/dejavu";
-const std::filesystem::path NotoEmoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+FontLibrary::FaceFiles FamilyFiles(std::string_view family, FontLocator::Width width = FontLocator::Width::Normal)
+{
+    FontLibrary::FaceFiles files{ FontLocator::Find(family, false, false, width), FontLocator::Find(family, true, false, width),
+                                  FontLocator::Find(family, false, true, width), FontLocator::Find(family, true, true, width) };
+    // A family that is not installed keeps a name in the file slot, so the warning says what is
+    // missing and the face falls back to the default one.
+    if (files.regular.empty())
+        files.regular = std::string(family);
+    return files;
+}
+
 } // namespace
 
 void FontLibrary::FontCloser::operator()(TTF_Font* font) const
@@ -18,7 +29,7 @@ void FontLibrary::FontCloser::operator()(TTF_Font* font) const
         TTF_CloseFont(font);
 }
 
-FontLibrary::FontLibrary() : emojiPath(NotoEmoji)
+FontLibrary::FontLibrary()
 {
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0)
@@ -26,15 +37,14 @@ FontLibrary::FontLibrary() : emojiPath(NotoEmoji)
         else
             ownsTtf = true;
     }
-    AddFace("default", { DejaVu / "DejaVuSans.ttf", DejaVu / "DejaVuSans-Bold.ttf", DejaVu / "DejaVuSans-Oblique.ttf",
-                         DejaVu / "DejaVuSans-BoldOblique.ttf" });
+    AddFace("default", FamilyFiles("DejaVu Sans"));
     faces["sans"] = faces["default"];
-    AddFace("condensed", { DejaVu / "DejaVuSansCondensed.ttf", DejaVu / "DejaVuSansCondensed-Bold.ttf",
-                           DejaVu / "DejaVuSansCondensed-Oblique.ttf", DejaVu / "DejaVuSansCondensed-BoldOblique.ttf" });
-    AddFace("serif", { DejaVu / "DejaVuSerif.ttf", DejaVu / "DejaVuSerif-Bold.ttf", DejaVu / "DejaVuSerif-Italic.ttf",
-                       DejaVu / "DejaVuSerif-BoldItalic.ttf" });
-    AddFace("mono", { DejaVu / "DejaVuSansMono.ttf", DejaVu / "DejaVuSansMono-Bold.ttf",
-                      DejaVu / "DejaVuSansMono-Oblique.ttf", DejaVu / "DejaVuSansMono-BoldOblique.ttf" });
+    AddFace("condensed", FamilyFiles("DejaVu Sans", FontLocator::Width::Condensed));
+    AddFace("serif", FamilyFiles("DejaVu Serif"));
+    AddFace("mono", FamilyFiles("DejaVu Sans Mono"));
+    emojiPath = FontLocator::Find("Noto Color Emoji", false, false);
+    if (emojiPath.empty())
+        emojiPath = "Noto Color Emoji";
 }
 
 FontLibrary::~FontLibrary()

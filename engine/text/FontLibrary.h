@@ -11,11 +11,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
-// The game's fonts: named faces, each with regular, bold, italic and bold italic files, opened with
-// SDL2_ttf at the sizes asked for and kept open. Faces:
+// The game's fonts: named faces, each with regular, bold, italic and bold italic files (found by
+// family through fontconfig), opened with SDL2_ttf at the sizes asked for and kept open. Faces:
 //   "default" / "sans"  DejaVu Sans        "condensed"  DejaVu Sans Condensed
 //   "serif"             DejaVu Serif       "mono"       DejaVu Sans Mono
-// plus any face added with AddFace (content may ship .ttf files). A face that is unknown or whose
+// plus any face added with AddFace (content may ship .ttf files). A style without a file of its own
+// is drawn from the regular file, emboldened or slanted, without a word. A face that is unknown or whose
 // file cannot be opened falls back to the default face with one warning per name:
 // "Missing font: NAME". Emoji come from Noto Color Emoji, a bitmap font with one strike at 109
 // pixels: GetEmojiFont opens it at that size and callers scale the glyphs.

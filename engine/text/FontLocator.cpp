@@ -1,0 +1,73 @@
+#include "engine/text/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace Engine {
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet* set) const { FcObjectSetDestroy(set); }
+};
+
+int IntegerOf(FcPattern* pattern, const char* object, int fallback)
+{
+    int value = fallback;
+    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : fallback;
+}
+
+} // namespace
+
+std::filesystem::path FontLocator::Find(std::string_view family, bool isBold, bool isItalic, Width width)
+{
+    if (!FcInit())
+        return {};
+    const std::string familyName(family);
+    std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(familyName.c_str()));
+    std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
+        FcObjectSetBuild(FC_FILE, FC_WEIGHT, FC_SLANT, FC_WIDTH, static_cast<char*>(nullptr)));
+    std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    if (!fonts)
+        return {};
+
+    const int wantedWeight = isBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+    const int wantedWidth = width == Width::Condensed ? FC_WIDTH_SEMICONDENSED : FC_WIDTH_NORMAL;
+    std::filesystem::path best;
+    int bestScore = std::numeric_limits<int>::max();
+    for (int index = 0; index < fonts->nfont; ++index) {
+        FcPattern* font = fonts->fonts[index];
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file)
+            continue;
+        const bool slanted = IntegerOf(font, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
+        if (slanted != isItalic)
+            continue;
+        // A light or book face is no bold face, and a bold one no regular face: leave the style to
+        // the renderer instead.
+        const int weightGap = std::abs(IntegerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR) - wantedWeight);
+        if (weightGap > FC_WEIGHT_BOLD - FC_WEIGHT_MEDIUM)
+            continue;
+        const int widthGap = std::abs(IntegerOf(font, FC_WIDTH, FC_WIDTH_NORMAL) - wantedWidth);
+        if (widthGap >= FC_WIDTH_NORMAL - FC_WIDTH_SEMICONDENSED)
+            continue;
+        const int score = widthGap * 1000 + weightGap;
+        if (score < bestScore) {
+            bestScore = score;
+            best = reinterpret_cast<const char*>(file);
+        }
+    }
+    return best;
+}
+
+} // namespace Engine
