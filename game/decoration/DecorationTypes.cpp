@@ -7,6 +7,8 @@
 #include "game/decoration/components/DecorationDetail.h"
 #include "game/decoration/data_objects/DecorationAssetCollection.h"
 #include "game/decoration/manager/DecorationManager.h"
+#include "game/decoration/ui/popups/deco_choose_option/DecoChooseOptionPopup.h"
+#include "game/decoration/ui/popups/deco_choose_option/DecoChooseOptionSlot.h"
 
 namespace Modules::Game::DecorationSystem {
 
@@ -19,6 +21,8 @@ void RegisterDecorationTypes()
     RegisterAsset<DataObjects::DecorationAssetCollection>("DecorationAssetCollection");
     RegisterComponent<Manager::DecorationManager>("DecorationManager")
         .Base<Framework::GameState::Components::GameStateComponent>();
+    RegisterComponent<UI::Popups::DecoChooseOption::DecoChooseOptionSlot>("DecoChooseOptionSlot");
+    RegisterComponent<UI::Popups::DecoChooseOption::DecoChooseOptionPopup>("DecoChooseOptionPopup");
 }
 
 } // namespace Modules::Game::DecorationSystem
