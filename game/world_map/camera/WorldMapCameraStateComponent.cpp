@@ -29,7 +29,7 @@ void WorldMapCameraStateComponent::LoadGameState()
     const auto text = store.FindString(PrefsKey);
     if (!text)
         return;
-    const auto data = Engine::FromJsonText<WorldMapCameraStateData>(*text);
+    const auto data = Engine::FromJsonText<WorldMapCameraStateData>(*text, Engine::ReadMode::Strict);
     if (!data || !data->position.IsFinite() || !std::isfinite(data->orthographicSize) || !(data->orthographicSize > 0.0f)) {
         Engine::Log::Warning("Failed to deserialize " + PrefsKey);
         return;
