@@ -2,6 +2,7 @@
 
 #include "game/StartTypes.h"
 #include "game/merge/MergeTypes.h"
+#include "game/quest_system/QuestSystemTypes.h"
 
 namespace Modules::Game {
 
@@ -9,6 +10,7 @@ void RegisterGameTypes()
 {
     Merge::RegisterMergeTypes();
     RegisterStartTypes();
+    QuestSystem::RegisterQuestSystemTypes();
 }
 
 } // namespace Modules::Game
