@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/StartTypes.h"
+#include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
 #include "game/quest_system/QuestSystemTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterGameTypes()
 {
     Merge::RegisterMergeTypes();
     RegisterStartTypes();
+    DecorationSystem::RegisterDecorationTypes();
     QuestSystem::RegisterQuestSystemTypes();
 }
 
