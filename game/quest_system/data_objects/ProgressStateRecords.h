@@ -66,7 +66,7 @@ void LoadStates(Collection& collection, const ProgressStateTexts& texts)
         return;
     if (texts.logsRecords)
         Engine::Log::Info(*text);
-    if (auto loaded = Engine::FromJsonText<Collection>(*text))
+    if (auto loaded = Engine::FromJsonText<Collection>(*text, Engine::ReadMode::Strict))
         collection = std::move(*loaded);
     else
         Engine::Log::Warning(std::string("Failed to deserialize ") + texts.prefsKey);
