@@ -77,6 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"a": 1,})", R"({"a": 1} trailing)", R"({"note": "\ud83c"})", R"({"note": "\x"})",
                       "{\"note\": \"raw\ncontrol\"}"));
 
+struct Point {
+    float x = 0.0f;
+    LB_RECORD(Point, x)
+};
+
+TEST(RecordsTest, ANumberBeyondAFloatFailsTheReadAsItCouldNotBeWrittenBack)
+{
+    EXPECT_FALSE(Engine::FromJsonText<Point>(R"({"x": 1e39})"));
+    EXPECT_FALSE(Engine::FromJsonText<Point>(R"({"x": -1e300})"));
+    ASSERT_TRUE(Engine::FromJsonText<Point>(R"({"x": -3e38})"));
+    EXPECT_EQ(Engine::ToJsonText(*Engine::FromJsonText<Point>(R"({"x": 1e-50})")), R"({"x":0})");
+    const auto wide = Engine::FromJsonText<Collection>(R"({"time": 1e300})");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->time, 1e300);
+}
+
 TEST(RecordsTest, DeepNestingIsRejectedWithoutRecursingForever)
 {
     std::string deep = R"({"extra": )";
