@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     fixture.store->SetString(DecorationManager::PrefsKey, text);
 
-    const std::optional<DecorationJournal> parsed = Engine::FromJsonText<DecorationJournal>(text);
+    const std::optional<DecorationJournal> parsed = Engine::FromJsonText<DecorationJournal>(text, Engine::ReadMode::Strict);
     DecorationManager& manager = fixture.Start();
     Require(manager.journal.Count() == (parsed ? parsed->Count() : 0), "the journal is the stored one or empty");
     CheckVillage(fixture, manager.journal);
@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // village without complaint about the journal itself.
     manager.SaveGameState();
     const std::string saved = *fixture.store->FindString(DecorationManager::PrefsKey);
-    const std::optional<DecorationJournal> reread = Engine::FromJsonText<DecorationJournal>(saved);
+    const std::optional<DecorationJournal> reread = Engine::FromJsonText<DecorationJournal>(saved, Engine::ReadMode::Strict);
     Require(reread && reread->Count() == manager.journal.Count(), "a saved journal reads back whole");
     Require(Engine::ToJsonText(*reread) == saved, "a saved journal reads back unchanged");
     DecorationManager& again = fixture.Start();
