@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/StartTypes.h"
+#include "game/character/CharacterTypes.h"
 #include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
 #include "game/quest_system/QuestSystemTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes()
     DecorationSystem::RegisterDecorationTypes();
     QuestSystem::RegisterQuestSystemTypes();
     WorldMap::RegisterWorldMapTypes();
+    Character::RegisterCharacterTypes();
 }
 
 } // namespace Modules::Game
