@@ -1,8 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "game/StartTypes.h"
+#include "game/character/CharacterTypes.h"
 #include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
+#include "game/quest_system/QuestSystemTypes.h"
 #include "game/world_map/WorldMapTypes.h"
 
 namespace Modules::Game {
@@ -12,7 +14,9 @@ void RegisterGameTypes()
     Merge::RegisterMergeTypes();
     RegisterStartTypes();
     DecorationSystem::RegisterDecorationTypes();
+    QuestSystem::RegisterQuestSystemTypes();
     WorldMap::RegisterWorldMapTypes();
+    Character::RegisterCharacterTypes();
 }
 
 } // namespace Modules::Game
