@@ -1,5 +1,6 @@
 #include "game/merge/MergeQuestSlot.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 namespace Modules::Game::Merge {
@@ -38,6 +40,12 @@ void TickAll(TileManager* tiles, const ResourceData& identity, bool value)
 }
 
 } // namespace
+
+void MergeQuestSlot::OnCreate()
+{
+    if (!animator)
+        animator = GetSceneObject().FindComponent<Engine::Animator>();
+}
 
 void MergeQuestSlot::OnStart()
 {
@@ -66,11 +74,13 @@ void MergeQuestSlot::UpdateSlotUI()
 {
     if (!HasGoals())
         return;
-    requiredAmountText = std::to_string(GetCurrentGoal().requiredAmount);
-    requiredAmountText.insert(requiredAmountText.begin(), 'X');
+    const MergeQuest& goal = GetCurrentGoal();
+    requiredAmountText = "\u00D7" + std::to_string(goal.requiredAmount);
     if (Engine::Label* label = requiredAmountLabel.Get())
         label->SetText(requiredAmountText);
-    const MergeQuest& goal = GetCurrentGoal();
+    rewardText = std::to_string(goal.givenDreamPoints);
+    if (Engine::Label* label = rewardLabel.Get())
+        label->SetText(rewardText);
     if (Engine::Image* icon = questIcon.Get())
         if (const ResourceTier* tier = goal.resourceClass ? goal.resourceClass->FindTier(goal.levelOfResource) : nullptr) {
             icon->SetSprite(tier->sprite);
@@ -87,14 +97,28 @@ void MergeQuestSlot::ShowTimer(bool isShown)
         display->SetActive(!isShown);
 }
 
+std::string MergeQuestSlot::FormatCountdown(double remainingSeconds)
+{
+    const long long seconds = static_cast<long long>(std::ceil(std::max(remainingSeconds, 0.0)));
+    const long long part = seconds % 60;
+    return std::to_string(seconds / 60) + (part < 10 ? ":0" : ":") + std::to_string(part);
+}
+
 void MergeQuestSlot::SetTimerText(double remaining)
 {
-    timerText = std::to_string(static_cast<long long>(std::ceil(std::max(remaining, 0.0))));
+    timerText = FormatCountdown(remaining);
     if (Engine::Label* label = timerLabel.Get())
         label->SetText(timerText);
 }
 
-void MergeQuestSlot::SetAchieved(bool value) { isGoalAchieved = value; }
+void MergeQuestSlot::SetAchieved(bool value)
+{
+    if (Engine::Animator* controller = animator.Get()) {
+        controller->SetBool("GoalAchieved", value);
+        controller->SetTrigger("JumpToGoalAchieved");
+    }
+    isGoalAchieved = value;
+}
 
 void MergeQuestSlot::CheckForUpdate()
 {
@@ -116,8 +140,14 @@ void MergeQuestSlot::CheckForUpdate()
 void MergeQuestSlot::OnClick()
 {
     MergeGameManager* manager = FindManager();
-    if (!BoardSpace::CanBeClicked() || !isGoalAchieved || !isActive || !manager || !tileManager)
+    if (!BoardSpace::CanBeClicked())
         return;
+    if (!isGoalAchieved || !isActive || !manager || !tileManager) {
+        // The card shakes its head: not enough of the wanted items yet, or the next goal is on its way.
+        if (Engine::Animator* controller = animator.Get())
+            controller->SetTrigger("Shake");
+        return;
+    }
     const MergeQuest& goal = GetCurrentGoal();
     const ResourceData identity = GetRequiredItemData();
     const TileManager::ResourceList* list = tileManager->FindResources(identity);
@@ -136,6 +166,14 @@ void MergeQuestSlot::OnClick()
     if (static_cast<int>(taken.size()) < goal.requiredAmount)
         return;
     const glm::vec3 slotPosition = GetTransform().GetPosition();
+    // The reward popup opens when the last of the items has landed in the card.
+    auto inFlight = std::make_shared<int>(0);
+    const Engine::Ref<MergeQuestSlot> self(this);
+    auto landed = [inFlight, self, goalShown = &goal] {
+        if (--*inFlight == 0)
+            if (MergeQuestSlot* slot = self.Get())
+                slot->ShowCompletedPopup(*goalShown);
+    };
     for (const Engine::Ref<Resource>& item : taken) {
         Resource* resource = item.Get();
         if (!resource)
@@ -146,10 +184,12 @@ void MergeQuestSlot::OnClick()
         resource->GetSavedData() = ResourceDataObject();
         resource->MarkLeaving();
         const double seconds = 3.0 * BoardSpace::ViewportDistance(resource->GetTransform().GetPosition(), slotPosition);
-        resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item] {
+        ++*inFlight;
+        resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item, landed] {
             if (MergeGameManager* board = MergeGameManager::Instance)
                 if (Resource* arrived = item.Get())
                     board->RemoveResource(arrived, true);
+            landed();
         });
     }
     manager->lastCompletedQuest = &goal;
@@ -160,8 +200,8 @@ void MergeQuestSlot::OnClick()
     MergeQuestManager* quests = manager->GetQuestManager();
     if (quests)
         quests->onShowQuestCompleted.Invoke(&goal);
-    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
-        popups->Show("mergeQuestCompleted");
+    if (*inFlight == 0)
+        ShowCompletedPopup(goal);
     if (quests)
         quests->CheckForUpdate();
     SetAchieved(false);
@@ -173,6 +213,15 @@ void MergeQuestSlot::OnClick()
     if (quests)
         quests->CheckForUpdate();
     manager->Save();
+}
+
+void MergeQuestSlot::ShowCompletedPopup(const MergeQuest& goal)
+{
+    // Another order may have been fulfilled while these items flew; the popup shows this one.
+    if (MergeGameManager* manager = FindManager())
+        manager->lastCompletedQuest = &goal;
+    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+        popups->Show("mergeQuestCompleted");
 }
 
 // The goal display shrinks and grows (the whole slot when it has no display of its own).
@@ -262,6 +311,8 @@ void MergeQuestSlot::Reflect(Engine::TypeBuilder<MergeQuestSlot>& type)
 {
     type.Field("slotInfo", &MergeQuestSlot::slotInfo)
         .Field("requiredAmountText", &MergeQuestSlot::requiredAmountLabel)
+        .Field("rewardText", &MergeQuestSlot::rewardLabel)
+        .Field("animator", &MergeQuestSlot::animator)
         .Field("timerText", &MergeQuestSlot::timerLabel)
         .Field("slotDisplayHolder", &MergeQuestSlot::slotDisplayHolder)
         .Field("questIcon", &MergeQuestSlot::questIcon)
