@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/json/JsonLimits.h"
+
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,7 +11,8 @@ namespace Engine {
 
 // A pull parser over JSON text that reads straight into records, without building a document: the
 // load path of every persisted record runs through it. Any syntax error or type mismatch sets the
-// failed flag; from then on every read returns false.
+// failed flag; from then on every read returns false. Text nested deeper than JsonLimits::MaxDepth
+// fails the read like a syntax error.
 class JsonReader {
 public:
     enum class Kind { Null, Bool, Number, String, Array, Object, End, Invalid };
@@ -59,8 +63,11 @@ private:
     bool hasFailed = false;
     int depth = 0;
     // Per open container: whether the next key/element needs a comma first. Bit per level.
-    uint64_t needsCommaBits = 0;
+    std::bitset<JsonLimits::MaxDepth + 1> needsComma;
+    // Per container opened by SkipValue: whether it is an object.
+    std::bitset<JsonLimits::MaxDepth + 1> containerIsObject;
     std::string keyScratch;
+    std::string skipScratch;
 };
 
 } // namespace Engine

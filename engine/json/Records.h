@@ -13,6 +13,8 @@
 // to_json/from_json for the order-keeping document type (through the same codec), for code that works
 // on documents.
 
+#include "engine/json/JsonDocument.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 
@@ -115,6 +117,11 @@ bool ReadValue(JsonReader& reader, T& value)
         double number = 0;
         if (!reader.ReadDouble(number))
             return false;
+        // A double beyond the field's range has no value of the field's type (and converting it
+        // would be undefined): such a number fails the read like any other out-of-range number.
+        if (number > static_cast<double>(std::numeric_limits<T>::max()) ||
+            number < -static_cast<double>(std::numeric_limits<T>::max()))
+            return reader.Fail();
         value = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -148,8 +155,11 @@ bool ReadValue(JsonReader& reader, T& value)
         std::string_view raw;
         if (!reader.CaptureValue(raw))
             return false;
+        JsonDocumentResult parsed = ParseJsonDocument(raw);
+        if (!parsed.IsOk())
+            return reader.Fail();
         try {
-            from_json(Json::parse(raw), value);
+            from_json(parsed.value, value);
             return true;
         } catch (const nlohmann::json::exception&) {
             return reader.Fail();
@@ -168,10 +178,12 @@ std::string ToJsonText(const T& record)
 }
 
 // The record, or nothing when the text is not valid JSON, is not an object, or a member has the wrong
-// type.
+// type, or the text is past the limits of JsonLimits.h.
 template <class T>
 std::optional<T> FromJsonText(std::string_view text)
 {
+    if (text.size() > JsonLimits::MaxBytes)
+        return std::nullopt;
     JsonReader reader(text);
     if (reader.Peek() != JsonReader::Kind::Object)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "game/merge/BoardRecordJson.h"
 
+#include "engine/json/JsonDocument.h"
+
 #include <nlohmann/json.hpp>
 
 #include <climits>
@@ -98,12 +100,10 @@ std::string WriteBoardRecord(const MergeGameState& record)
 
 std::optional<MergeGameState> ReadBoardRecord(std::string_view text)
 {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const nlohmann::json::exception&) {
+    Engine::JsonDocumentResult parsed = Engine::ParseJsonDocument(text);
+    if (!parsed.IsOk())
         return std::nullopt;
-    }
+    const Json& json = parsed.value;
     if (!json.is_object())
         return std::nullopt;
 
