@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "game/StartTypes.h"
+#include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
+#include "game/world_map/WorldMapTypes.h"
 
 namespace Modules::Game {
 
@@ -9,6 +11,8 @@ void RegisterGameTypes()
 {
     Merge::RegisterMergeTypes();
     RegisterStartTypes();
+    DecorationSystem::RegisterDecorationTypes();
+    WorldMap::RegisterWorldMapTypes();
 }
 
 } // namespace Modules::Game

@@ -12,6 +12,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/currency/managers/CurrencyManager.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardRecordRestore.h"
@@ -60,6 +61,7 @@ void MergeGameManager::FindBoardParts()
     tileManager = GetScene().FindFirst<TileManager>();
     questManager = GetScene().FindFirst<MergeQuestManager>();
     supplyButton = GetScene().FindFirst<Supply>();
+    balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
 }
 
 void MergeGameManager::SetCatalog(ResourceCatalog catalog)
@@ -182,9 +184,23 @@ void MergeGameManager::Save()
     // start, so leaving the board within a second of a merge loses nothing.
     mergeGameState.xp = std::max(mergeGameState.xp, xpTarget);
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    store.BeginBatch();
     store.SetString(MergeGameState::StoreKey, WriteBoardRecord(mergeGameState));
-    if (!store.Save())
+    // Balances that were never read from the store are not written: a board saved before the game
+    // state was loaded must not put the default balances over the player's.
+    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get(); currencies && currencies->IsLoaded())
+        currencies->SaveGameState();
+    store.Save();
+    if (!store.EndBatch())
         Engine::Log::Error("Could not save the merge board");
+}
+
+void MergeGameManager::CreditReward(int currencyId, int amount)
+{
+    if (!balances)
+        balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get())
+        currencies->Credit(currencyId, amount);
 }
 
 void MergeGameManager::ResumeAfterHidden()
@@ -279,8 +295,12 @@ void MergeGameManager::RemoveResource(const Engine::Ref<Resource>& handle, int l
         questManager->CheckForUpdate();
     GetScene().Destroy(resource->GetSceneObject());
     if (tileIndex >= 0 && tileIndex < MergeGameState::TileCount) {
-        mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
-        Engine::Log::Info("Tile record " + std::to_string(tileIndex) + " emptied");
+        if (tileManager)
+            tileManager->ClearTileRecord(tileIndex);
+        else
+            mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
+        Engine::Log::Info("Tile record " + std::to_string(tileIndex) + ": " +
+                          mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)].resourceName);
     }
 }
 
@@ -332,6 +352,10 @@ Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
         mergeGameState.level = currentLevel;
         mergeGameState.xp = shown;
         if (isLevelUp) {
+            // The level's coins are paid the moment it is reached and saved with it; the popup only
+            // shows them.
+            CreditReward(Framework::Currency::Managers::CurrencyManager::Coins, table.GetCoinRewardForLevel(currentLevel));
+            Save();
             Engine::Audio::PlayOneShot("levelup");
             onLevelUp.Invoke(currentLevel);
             if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
@@ -386,8 +410,8 @@ void MergeGameManager::ReadInput()
         if (tile) {
             Resource* item = tile->GetResourceHeld();
             // Only a settled item can be taken: not one gliding (thrown, pushed, or flying into an
-            // order) and not one on a tile that a move is heading into.
-            if (item && !item->isShadowed && item->isActive && tile->isActive && !item->IsGliding() &&
+            // order), not one shrinking away, and not one on a tile that a move is heading into.
+            if (item && !item->isShadowed && item->isActive && tile->isActive && item->IsSettled() &&
                 BoardSpace::CanBeClicked()) {
                 if (!clickedOnResource.IsNull()) {
                     StopClickSequence();
@@ -513,6 +537,7 @@ void MergeGameManager::TrashResource(Resource& resource)
     const float distance = glm::length(glm::vec2(destination - from));
     Engine::Ref<Resource> handle(&resource);
     const int tileIndex = resource.holderTileIndex;
+    resource.MarkLeaving();
     resource.GlideTo(glm::vec3(destination.x, destination.y, 0.0f), distance / std::max(trashGlideSpeed, 0.01f),
                      [this, handle, tileIndex] {
                          RemoveResource(handle, tileIndex, true);
@@ -533,8 +558,20 @@ void MergeGameManager::ReturnToHome()
         modes->SwitchTo("main");
 }
 
+bool MergeGameManager::IsInPlayersHand(const Resource& resource) const
+{
+    const bool isPressedOrPicked = !clickedOnResource.IsNull() || !smoothlyPlaceItemToCursor.IsNull();
+    return heldResource.Get() == &resource || droppedResource.Get() == &resource ||
+           (isPressedOrPicked && lastClickedResource.Get() == &resource);
+}
+
 void MergeGameManager::ResetProgress()
 {
+    // The XP bar stops first: a count still running from before the reset would write the old XP
+    // into the new board.
+    if (!xpAnimation.IsNull())
+        StopRoutine(xpAnimation);
+    xpAnimation = {};
     // A reset starts the board anew from the starter layout: the stored board goes too, or the
     // reset would only reload it.
     Engine::PreferenceStore::Current().DeleteKey(MergeGameState::StoreKey);

@@ -15,6 +15,7 @@
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/TileManager.h"
+#include "framework/currency/managers/CurrencyManager.h"
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
@@ -123,9 +124,17 @@ void MergeQuestSlot::OnClick()
     if (!list)
         return;
     Engine::Log::Info("Items of the wanted kind: " + std::to_string(list->size()));
-    std::vector<Engine::Ref<Resource>> taken(list->begin(),
-                                             list->begin() + std::min<std::ptrdiff_t>(goal.requiredAmount,
-                                                                                      static_cast<std::ptrdiff_t>(list->size())));
+    // The oldest items that lie still: one on its way somewhere (or in the player's hand) belongs to
+    // that move until it has arrived. When too few lie still the press waits for them.
+    std::vector<Engine::Ref<Resource>> taken;
+    for (const Engine::Ref<Resource>& entry : *list) {
+        if (static_cast<int>(taken.size()) >= goal.requiredAmount)
+            break;
+        if (Resource* resource = entry.Get(); resource && resource->IsSettled() && !manager->IsInPlayersHand(*resource))
+            taken.push_back(entry);
+    }
+    if (static_cast<int>(taken.size()) < goal.requiredAmount)
+        return;
     const glm::vec3 slotPosition = GetTransform().GetPosition();
     for (const Engine::Ref<Resource>& item : taken) {
         Resource* resource = item.Get();
@@ -135,6 +144,7 @@ void MergeQuestSlot::OnClick()
         // The board record lets go of the item at once: the reward is paid before it lands, and a
         // board saved in between must not hand the same items out again.
         resource->GetSavedData() = ResourceDataObject();
+        resource->MarkLeaving();
         const double seconds = 3.0 * BoardSpace::ViewportDistance(resource->GetTransform().GetPosition(), slotPosition);
         resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item] {
             if (MergeGameManager* board = MergeGameManager::Instance)
@@ -143,6 +153,9 @@ void MergeQuestSlot::OnClick()
         });
     }
     manager->lastCompletedQuest = &goal;
+    // The dream points are paid as the order takes its items, and the save at the end of this press
+    // stores both at once: no moment exists where the items are spent and the reward is not.
+    manager->CreditReward(Framework::Currency::Managers::CurrencyManager::DreamPoints, goal.givenDreamPoints);
     Engine::Audio::PlayOneShot("order");
     MergeQuestManager* quests = manager->GetQuestManager();
     if (quests)
