@@ -1,5 +1,6 @@
 #include "engine/content/ContentLibrary.h"
 
+#include "engine/content/ContentJson.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/LoadError.h"
 #include "engine/content/Prefab.h"
@@ -35,19 +36,6 @@ ContentLibrary*& CurrentLibrary()
 {
     static ContentLibrary* library = nullptr;
     return library;
-}
-
-Json ParseJsonFile(ContentLibrary& library, const std::string& path)
-{
-    if (library.IsTooLarge(path))
-        throw LoadError(path, "", "a file of at most " + std::to_string(JsonLimits::MaxBytes / (1024 * 1024)) + " MiB");
-    const std::optional<std::string> text = library.ReadText(path);
-    if (!text)
-        throw LoadError(path, "", "a readable file");
-    JsonDocumentResult parsed = ParseJsonDocument(*text);
-    if (!parsed.IsOk())
-        throw LoadError(path, parsed.jsonPath, parsed.expected);
-    return std::move(parsed.value);
 }
 
 bool IsInt(const Json& value)
@@ -196,7 +184,7 @@ void ParseObject(const Json& value, LoadContext& context, const std::string& pat
 
 std::shared_ptr<Asset> LoadPrefabFile(ContentLibrary& library, const std::string& path)
 {
-    const Json document = ParseJsonFile(library, path);
+    const Json document = ReadContentJson(library, path);
     LoadContext context(library, path, true);
     auto prefab = std::make_shared<Prefab>();
     if (!document.is_object())
@@ -224,7 +212,7 @@ std::shared_ptr<Asset> LoadPrefabFile(ContentLibrary& library, const std::string
 
 std::shared_ptr<Asset> LoadDefinitionFile(ContentLibrary& library, const std::string& path)
 {
-    const Json document = ParseJsonFile(library, path);
+    const Json document = ReadContentJson(library, path);
     LoadContext context(library, path, false);
     if (!document.is_object())
         context.Fail("", "an object {\"type\": ...}");
@@ -259,6 +247,19 @@ void EnsureBuiltInLoaders()
 }
 
 } // namespace
+
+Json ReadContentJson(ContentLibrary& library, const std::string& path)
+{
+    if (library.IsTooLarge(path))
+        throw LoadError(path, "", "a file of at most " + std::to_string(JsonLimits::MaxBytes / (1024 * 1024)) + " MiB");
+    const std::optional<std::string> text = library.ReadText(path);
+    if (!text)
+        throw LoadError(path, "", "a readable file");
+    JsonDocumentResult parsed = ParseJsonDocument(*text);
+    if (!parsed.IsOk())
+        throw LoadError(path, parsed.jsonPath, parsed.expected);
+    return std::move(parsed.value);
+}
 
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root(std::move(root)) { EnsureBuiltInLoaders(); }
 

@@ -88,27 +88,30 @@ TEST(JsonLimitsTest, TheRecordReaderFailsTheReadOfEveryHostileText)
 {
     for (const Case& item : HostileTexts()) {
         SCOPED_TRACE(item.name);
-        EXPECT_EQ(Engine::FromJsonText<Holder>(item.text).has_value(), item.isRecordRead);
+        EXPECT_EQ(Engine::FromJsonText<Holder>(item.text, Engine::ReadMode::Strict).has_value(), item.isRecordRead);
     }
     // Records of records nest as deep as the limit allows, and no deeper.
     std::string deep = "{\"number\": 1}";
     for (int level = 0; level < Engine::JsonLimits::MaxDepth / 2 - 1; ++level)
         deep = "{\"children\": [" + deep + "]}";
-    EXPECT_TRUE(Engine::FromJsonText<Leaf>(deep).has_value());
-    EXPECT_FALSE(Engine::FromJsonText<Leaf>("{\"children\": [" + deep + "]}").has_value());
+    EXPECT_TRUE(Engine::FromJsonText<Leaf>(deep, Engine::ReadMode::Strict).has_value());
+    EXPECT_FALSE(Engine::FromJsonText<Leaf>("{\"children\": [" + deep + "]}", Engine::ReadMode::Strict).has_value());
+    // Leniently, a value of the wrong shape keeps its default, but text past a limit is still refused.
+    EXPECT_EQ(Engine::FromJsonText<Holder>(R"({"ratio": 1e999, "name": "x"})", Engine::ReadMode::Lenient)->ratio, 0);
+    EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"name": )" + Nested(100000) + "}", Engine::ReadMode::Lenient));
     // A value too large for a float field has no float value.
-    EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"scale": 1e300})").has_value());
-    EXPECT_TRUE(Engine::FromJsonText<Holder>(R"({"ratio": 1e300})").has_value());
+    EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"scale": 1e300})", Engine::ReadMode::Strict).has_value());
+    EXPECT_TRUE(Engine::FromJsonText<Holder>(R"({"ratio": 1e300})", Engine::ReadMode::Strict).has_value());
 }
 
 TEST(JsonLimitsTest, SkippedMembersAreCheckedWithoutRecursion)
 {
     // Unknown members are skipped; a skipped value past the limit still fails the read, and one
     // within it reads.
-    EXPECT_TRUE(Engine::FromJsonText<Holder>(R"({"other": )" + Nested(200) + R"(, "name": "x"})").has_value());
-    EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"other": )" + Nested(100000) + "}").has_value());
-    EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"other": [{"a": [1, "\x"]}]})").has_value());
-    EXPECT_TRUE(Engine::FromJsonText<Holder>(R"({"other": [{"a": [1, "\n", {"b": null}]}, true], "name": "y"})")
+    EXPECT_TRUE(Engine::FromJsonText<Holder>(R"({"other": )" + Nested(200) + R"(, "name": "x"})", Engine::ReadMode::Strict).has_value());
+    EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"other": )" + Nested(100000) + "}", Engine::ReadMode::Strict).has_value());
+    EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"other": [{"a": [1, "\x"]}]})", Engine::ReadMode::Strict).has_value());
+    EXPECT_TRUE(Engine::FromJsonText<Holder>(R"({"other": [{"a": [1, "\n", {"b": null}]}, true], "name": "y"})", Engine::ReadMode::Strict)
                     ->name == "y");
 }
 
