@@ -131,7 +131,7 @@ def tile_sprite(material, seed):
         "grass": "fill=%239CCB7A&grain=%2390C06F&grain2=%23AAD68A&density=0.05",
         "grass_light": "fill=%23A3CF80&grain=%2396C474&grain2=%23B3DB93&density=0.05",
         "grass_dark": "fill=%2397C675&grain=%238BBA69&grain2=%23A6D285&density=0.05",
-        "grass_clover": "fill=%239ECC7C&grain=%23E9F5DC&grain2=%238FBF6D&density=0.025",
+        "grass_clover": "fill=%239ECC7C&grain=%23BFE2A2&grain2=%238FBF6D&density=0.04",
         "meadow": "fill=%23A3D180&grain=%2394C572&grain2=%23F4BFD0&density=0.04",
         "meadow_flowers": "fill=%23A0CF7D&grain=%23FFE27A&grain2=%23F49AB4&density=0.05&grainSize=3",
         "bank": "fill=%23C6D79A&grain=%23B7C988&grain2=%23D6E2B0&density=0.06",
@@ -139,7 +139,7 @@ def tile_sprite(material, seed):
         "water_deep": "fill=%2363AEDD&grain=%2389C5EC&grain2=%235AA4D4&density=0.025&grainSize=3",
         "planks": "fill=%23C08F5E&border=%238E6038&bw=2&grain=%23B08153&density=0.05",
         "path": "fill=%23DCC393&grain=%23CFB584&grain2=%23E6D1A6&density=0.06",
-        "path_pebbles": "fill=%23D9C090&grain=%23C2AA7E&grain2=%23ECDDBB&density=0.08&grainSize=3",
+        "path_pebbles": "fill=%23D9C090&grain=%23C9B187&grain2=%23E8D8B4&density=0.06&grainSize=3",
         "sandstone": "fill=%23E9D6AC&border=%23D2BB8C&bw=2&grain=%23E0CB9E&density=0.04",
         "sandstone_warm": "fill=%23EDCFA0&border=%23D5B383&bw=2&grain=%23E4C493&density=0.04",
     }
@@ -286,11 +286,15 @@ def build_scenery():
     items.append(house)
     items.append(sprite_object("Shed", emoji("🛖", 2.2), -15.8, -4.4, 0.95))
     bx, by = BAKERY
-    bakery = sprite_object("Bakery", emoji("🏪", 3.6), bx, by, 1.65)
-    bakery["children"].append({"name": "Sign", "position": [-1.35, 1.0, -0.05], "components": [
-        {"type": "SpriteRenderer", "sprite": emoji("🥐", 0.75)}]})
+    bakery = sprite_object("Bakery", emoji("🏡", 3.6), bx, by, 1.6)
+    bakery["children"].insert(0, {"name": "Shadow", "components": [
+        {"type": "SpriteRenderer", "sprite": ground_shadow(3.6, 1.1), "sortingOrder": -50}]})
+    bakery["children"].append({"name": "Sign", "position": [1.5, 2.2, -0.05], "components": [
+        {"type": "SpriteRenderer", "sprite": emoji("🥐", 0.8)}]})
+    bakery["children"].append({"name": "Bread", "position": [-1.4, 0.45, -0.05], "components": [
+        {"type": "SpriteRenderer", "sprite": emoji("🥖", 0.6)}]})
     items.append(bakery)
-    items.append(sprite_object("Cottage", emoji("🏡", 3.0), 17.2, -8.0, 1.35))
+    items.append(sprite_object("Cottage", emoji("🏘️", 3.0), 17.2, -8.0, 1.35))
 
     # Trees: a rim of woods along the map's edges and groves in the garden and by the square.
     count = 0
@@ -467,8 +471,8 @@ def tree_obstacles(scenery, nav):
 CHARACTERS = [
     # id, object name, glyph, start, speed
     ("mira", "Mira", "👩‍🦰", (-6.4, -3.6), 2.6),
-    ("tobin", "Tobin", "👴", (-8.9, -6.4), 1.6),
-    ("pip", "Pip", "🦊", (-1.6, -8.6), 3.2),
+    ("tobin", "Tobin", "👴", (-8.0, -5.0), 1.6),
+    ("pip", "Pip", "🦊", (-1.5, -5.5), 3.2),
     ("hanna", "Hanna", "👩‍🍳", (12.4, -2.6), 2.2),
 ]
 
@@ -491,23 +495,23 @@ def character_prefab(character_id, name, glyph, start, speed):
                 {"name": "Figure", "position": [0, 0.5, 0], "components": [
                     {"type": "SpriteRenderer", "sprite": emoji(glyph, 1.0)},
                     {"type": "Animator", "id": "animator", "controller": "anim/characters/character.controller.json"}]}]},
-            {"name": "Bubble", "id": "bubbleObject", "active": False, "position": [0, 1.75, -1], "scale": [r3(1 / PPU), r3(1 / PPU), 1],
+            {"name": "Bubble", "id": "bubbleObject", "active": False, "position": [0, 1.85, -1], "scale": [r3(1 / PPU), r3(1 / PPU), 1],
              "components": [
-                 {"type": "RectTransform", "sizeDelta": [230, 74]},
+                 {"type": "RectTransform", "sizeDelta": [300, 92]},
                  {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 60},
                  {"type": "CharacterBubbleComponent", "id": "bubble", "textBubble": "@bubbleText"}],
              "children": [
+                 {"name": "Tail", "components": [
+                     {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [30, 22],
+                      "anchoredPosition": [0, -4]},
+                     {"type": "Image", "sprite": "shape:diamond?w=30&h=22&fill=%23FFF4E0&border=%23FFB347&bw=3", "raycastTarget": False}]},
                  {"name": "Panel", "components": [
                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                     {"type": "Image", "sprite": "shape:panel?w=230&h=74&r=22&fill=%23FFF4E0&border=%23FFB347&bw=3&shadow=1",
+                     {"type": "Image", "sprite": "shape:panel?w=300&h=92&r=24&fill=%23FFF4E0&border=%23FFB347&bw=3&shadow=1",
                       "imageType": "Sliced", "raycastTarget": False}]},
-                 {"name": "Tail", "components": [
-                     {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [22, 14],
-                      "anchoredPosition": [0, -5]},
-                     {"type": "Image", "sprite": "shape:diamond?w=22&h=14&fill=%23FFF4E0", "raycastTarget": False}]},
                  {"name": "Text", "components": [
-                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, -10]},
-                     {"type": "Label", "id": "bubbleText", "text": "", "fontSize": 21, "color": "#3B2A20",
+                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-28, -14]},
+                     {"type": "Label", "id": "bubbleText", "text": "", "fontSize": 20, "color": "#3B2A20",
                       "alignment": "MiddleCenter", "wrapping": True, "raycastTarget": False}]},
              ]},
         ],

@@ -96,11 +96,11 @@ def value(save, key):
     entry = save[key]
     return json.loads(entry["value"] if isinstance(entry, dict) else entry)
 view = value(first, "worldmapcamera_main")
-# The start view is (-6, -2) at size 5: the drag moved it right, the wheel zoomed in by one step.
+# The start view is (-5.5, -1.2) at size 5: the drag moved it right, the wheel zoomed in by one step.
 assert view["position"]["x"] > -5.0, view
 assert abs(view["orthographicSize"] - 4.0) < 1e-3, view
 mira = next(s for s in value(first, "characterstates")["items"] if s["characterId"] == "mira")
-start = (-6.4, -3.6)
+start = (-6.4, -3.6)  # Mira stands here on a fresh save
 assert math.dist((mira["position"]["x"], mira["position"]["y"]), start) > 1.0, mira
 assert [s["characterId"] for s in value(first, "characterstates")["items"]] == ["mira", "tobin", "pip", "hanna"]
 # After the restart the same view and the same place were saved again.
