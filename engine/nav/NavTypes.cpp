@@ -1,15 +1,18 @@
 #include "engine/nav/NavTypes.h"
 
+#include "engine/content/ContentJson.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadError.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMap.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/reflection/FieldCodec.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -30,7 +33,8 @@ std::vector<glm::vec2> ReadPolygon(const Json& value, const std::string& file, c
         if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
             throw LoadError(file, pointPath, "a point [x, y] of two numbers");
         const double x = point[0].get<double>(), y = point[1].get<double>();
-        if (!std::isfinite(static_cast<float>(x)) || !std::isfinite(static_cast<float>(y)))
+        constexpr double Largest = std::numeric_limits<float>::max();
+        if (!(std::fabs(x) <= Largest) || !(std::fabs(y) <= Largest))
             throw LoadError(file, pointPath, "coordinates within the float range");
         polygon.push_back({ static_cast<float>(x), static_cast<float>(y) });
     }
@@ -39,15 +43,7 @@ std::vector<glm::vec2> ReadPolygon(const Json& value, const std::string& file, c
 
 std::shared_ptr<Asset> LoadNavMapFile(ContentLibrary& library, const std::string& file)
 {
-    const std::optional<std::string> text = library.ReadText(file);
-    if (!text)
-        throw LoadError(file, "", "a readable file");
-    Json document;
-    try {
-        document = Json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw LoadError(file, "", std::string("valid JSON (") + error.what() + ")");
-    }
+    const Json document = ReadContentJson(library, file);
     if (!document.is_object())
         throw LoadError(file, "", "an object {\"type\": \"NavMap\", \"master\": [...], \"obstacles\": [...]}");
     for (auto it = document.begin(); it != document.end(); ++it)
@@ -78,6 +74,7 @@ void RegisterNavTypes()
 {
     ContentLibrary::AddLoader(".nav.json", LoadNavMapFile);
     RegisterComponent<NavSurface>("NavSurface");
+    RegisterComponent<NavObstacle>("NavObstacle");
     // Agents move before the components that read their velocity in the same frame (characters).
     RegisterComponent<NavAgent>("NavAgent").Order(-5);
 }
