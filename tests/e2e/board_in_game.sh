@@ -5,11 +5,24 @@
 # same save finds the merge in the stored board; a third opens the board straight from the command
 # line with --start-mode merge.
 set -uo pipefail
-game=$1 work=$4
+game=$1 storetool=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 save="$work/save/save.db"
+
+# The guided first visit is tested on its own (merge_tutorial.sh): this board starts with it finished.
+# A first short run makes the starter board's record, which then gets the tutorial's last stage.
+finish_tutorial() {
+  "$game" --headless --scene merge_board --store "$1" --frames 200 --now 2026-06-01T09:59:00 >/dev/null 2>&1 \
+    || fail "making the starter board"
+  local record
+  record=$("$storetool" --store "$1" get merge_game_state |
+    python3 -c 'import json, sys; r = json.load(sys.stdin); r["tutorialStage"] = 2; print(json.dumps(r))') \
+    || fail "reading the starter board"
+  "$storetool" --store "$1" set merge_game_state "$record" --type string >/dev/null || fail "storing the finished tutorial"
+}
+finish_tutorial "$save"
 
 # Tiles 24 and 25 hold two level-1 flowers.
 cat > "$work/play.txt" <<SCRIPT
