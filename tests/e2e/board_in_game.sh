@@ -11,17 +11,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 save="$work/save/save.db"
 
-# The guided first visit is tested on its own (merge_tutorial.sh): this board starts with it finished.
-# A first short run makes the starter board's record, which then gets the tutorial's last stage.
-finish_tutorial() {
-  "$game" --headless --scene merge_board --store "$1" --frames 200 --now 2026-06-01T09:59:00 >/dev/null 2>&1 \
-    || fail "making the starter board"
-  local record
-  record=$("$storetool" --store "$1" get merge_game_state |
-    python3 -c 'import json, sys; r = json.load(sys.stdin); r["tutorialStage"] = 2; print(json.dumps(r))') \
-    || fail "reading the starter board"
-  "$storetool" --store "$1" set merge_game_state "$record" --type string >/dev/null || fail "storing the finished tutorial"
-}
+# The guided first visit has its own script; this save starts with it finished.
+source "$(dirname "$0")/support/finished_tutorial.sh"
 finish_tutorial "$save"
 
 # Tiles 24 and 25 hold two level-1 flowers.
