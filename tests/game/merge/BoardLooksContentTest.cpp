@@ -23,7 +23,11 @@ using Modules::Game::Merge::ResourceBadges;
 // How the board's items, trash can and supply look and move, on the board as it ships.
 class BoardLooksContentTest : public GameBoardFixture {
 protected:
-    void SetUp() override { OpenBoard(); }
+    void SetUp() override
+    {
+        OpenBoard();
+        FinishTutorial();
+    }
 
     template <class Predicate>
     Resource* FindItem(Predicate predicate)
