@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 
 // Each layer's tests link that layer and the ones below it, and register their types only.
-// LB_TEST_LAYER: 0 engine, 1 framework, 2 game, 3 app.
+// LB_TEST_LAYER: 0 engine, 1 framework, 2 game, 3 app, 4 tools.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
