@@ -159,6 +159,21 @@ SDL_Surface* InvertAlpha(SDL_Surface* source)
     return output;
 }
 
+SDL_Surface* Grayscale(SDL_Surface* source)
+{
+    SDL_Surface* output = ConvertToRgba(source);
+    if (!output)
+        return nullptr;
+    for (int y = 0; y < output->h; ++y) {
+        uint8_t* p = Row(output, y);
+        for (int x = 0; x < output->w; ++x, p += 4) {
+            const int luminance = (p[0] * 54 + p[1] * 183 + p[2] * 19) >> 8; // Rec. 709 weights
+            p[0] = p[1] = p[2] = static_cast<uint8_t>(std::min(luminance, 255));
+        }
+    }
+    return output;
+}
+
 bool FindInkBounds(SDL_Surface* source, int& x, int& y, int& width, int& height)
 {
     int minX = source->w, minY = source->h, maxX = -1, maxY = -1;

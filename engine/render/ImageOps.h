@@ -25,6 +25,8 @@ void BlendOver(SDL_Surface* target, SDL_Surface* source, int x, int y, const Col
 SDL_Surface* Resize(SDL_Surface* source, int width, int height);
 // The same image with alpha inverted and colour white: a hole where the source is opaque.
 SDL_Surface* InvertAlpha(SDL_Surface* source);
+// A grey RGBA32 copy (each pixel's luminance, alpha kept): a listener's portrait beside the speaker.
+SDL_Surface* Grayscale(SDL_Surface* source);
 // The smallest rectangle holding every pixel that is not fully transparent (RGBA32); false when the
 // image is empty.
 bool FindInkBounds(SDL_Surface* source, int& x, int& y, int& width, int& height);

@@ -157,6 +157,23 @@ std::shared_ptr<const Sprite> SpriteFactory::GetInverse(const Sprite& sprite)
     return inverse;
 }
 
+namespace {
+
+// gray=1 turns a picture grey (a listener's portrait). Replaces the surface; false when it failed.
+bool ApplyGray(SDL_Surface*& surface, ShapeParams& params, std::string& error)
+{
+    if (!params.Flag("gray", false))
+        return true;
+    SDL_Surface* gray = ImageOps::Grayscale(surface);
+    SDL_FreeSurface(surface);
+    surface = gray;
+    if (!surface)
+        error = "the picture could not be turned grey";
+    return surface != nullptr;
+}
+
+} // namespace
+
 std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std::string& error)
 {
     std::string_view body = name;
@@ -218,6 +235,8 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
             error = "emoji could not be resized";
             return nullptr;
         }
+        if (!ApplyGray(rendered, params, error))
+            return nullptr;
         // The glyph box keeps its size (every emoji stands in the same box), but the texture is only
         // the drawn part: the margins are a negative padding and cost nothing to draw.
         const glm::vec2 box{ static_cast<float>(rendered->w), static_cast<float>(rendered->h) };
@@ -269,6 +288,8 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
             error = "cannot load " + path.string() + ": " + IMG_GetError();
             return nullptr;
         }
+        if (!ApplyGray(loaded, params, error))
+            return nullptr;
         auto texture = Texture::FromSurface(loaded, name);
         if (!texture) {
             error = "cannot convert " + path.string();

@@ -27,7 +27,7 @@ struct Sprite;
 //   shape:star?d=&fill=   shape:heart?d=&fill=
 //   art/lamp.png                  a PNG file below the content folder (relative path, no "..")
 //
-// Every name also takes ppu= (pixels per world unit, default 100). Colours are #RRGGBB or
+// Emoji and PNG names also take gray=1 (the picture in grey). Every name also takes ppu= (pixels per world unit, default 100). Colours are #RRGGBB or
 // #RRGGBBAA (written %23 or # in the query). Sizes are clamped to 1..4096 pixels.
 // A name that cannot be made (unknown kind, malformed query, missing file, missing glyph) gives the
 // magenta placeholder and logs one warning for that name: "Missing sprite: NAME (reason)".

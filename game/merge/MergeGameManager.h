@@ -22,6 +22,9 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Modules::Framework::GameState::Managers {
+class GameStateManager;
+}
 namespace Modules::Framework::Currency::Managers {
 class CurrencyManager;
 }
@@ -173,6 +176,7 @@ private:
     Engine::Ref<MergeQuestManager> questManager;
     Engine::Ref<Supply> supplyButton;
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> balances;
+    Engine::Ref<Framework::GameState::Managers::GameStateManager> gameStateManager;
     Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 
     Engine::RoutineHandle clickedOnResource;
