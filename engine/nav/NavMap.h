@@ -102,6 +102,7 @@ private:
     // polygons[0] is the master polygon, counter-clockwise; obstacles follow, clockwise: the walkable
     // side of every edge is on its left.
     std::vector<std::vector<glm::vec2>> polygons;
+    std::vector<std::pair<glm::vec2, glm::vec2>> polygonBounds; // min and max of each polygon
     std::vector<Edge> edges;
     std::vector<Node> nodes;
     glm::vec2 boundsMin{ 0.0f };

@@ -4,6 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "framework/ui/screens/ScreenManager.h"
 #include "game/merge/MergeGameCamera.h"
+#include "game/world_map/components/WorldMapComponent.h"
+
+#include <algorithm>
 
 namespace Modules::Game::Modes::Merge {
 
@@ -26,6 +29,12 @@ void MergeGameMode::Init()
     screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
     mergeGameCamera = FindCameraObject(GetScene());
     SetCameraActive(false);
+    // The board hides the village map while it is shown.
+    if (auto* map = GetScene().FindFirst<WorldMap::Components::WorldMapComponent>()) {
+        const Engine::Ref<Engine::SceneObject> mapObject(&map->GetSceneObject());
+        if (std::find(hiddenWhileActive.begin(), hiddenWhileActive.end(), mapObject) == hiddenWhileActive.end())
+            hiddenWhileActive.push_back(mapObject);
+    }
 }
 
 void MergeGameMode::SetCameraActive(bool isActive)
