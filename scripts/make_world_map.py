@@ -495,23 +495,23 @@ def character_prefab(character_id, name, glyph, start, speed):
                 {"name": "Figure", "position": [0, 0.5, 0], "components": [
                     {"type": "SpriteRenderer", "sprite": emoji(glyph, 1.0)},
                     {"type": "Animator", "id": "animator", "controller": "anim/characters/character.controller.json"}]}]},
-            {"name": "Bubble", "id": "bubbleObject", "active": False, "position": [0, 1.75, -1], "scale": [r3(1 / PPU), r3(1 / PPU), 1],
+            {"name": "Bubble", "id": "bubbleObject", "active": False, "position": [0, 1.85, -1], "scale": [r3(1 / PPU), r3(1 / PPU), 1],
              "components": [
-                 {"type": "RectTransform", "sizeDelta": [230, 74]},
+                 {"type": "RectTransform", "sizeDelta": [300, 92]},
                  {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 60},
                  {"type": "CharacterBubbleComponent", "id": "bubble", "textBubble": "@bubbleText"}],
              "children": [
+                 {"name": "Tail", "components": [
+                     {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [30, 22],
+                      "anchoredPosition": [0, -4]},
+                     {"type": "Image", "sprite": "shape:diamond?w=30&h=22&fill=%23FFF4E0&border=%23FFB347&bw=3", "raycastTarget": False}]},
                  {"name": "Panel", "components": [
                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                     {"type": "Image", "sprite": "shape:panel?w=230&h=74&r=22&fill=%23FFF4E0&border=%23FFB347&bw=3&shadow=1",
+                     {"type": "Image", "sprite": "shape:panel?w=300&h=92&r=24&fill=%23FFF4E0&border=%23FFB347&bw=3&shadow=1",
                       "imageType": "Sliced", "raycastTarget": False}]},
-                 {"name": "Tail", "components": [
-                     {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [22, 14],
-                      "anchoredPosition": [0, -5]},
-                     {"type": "Image", "sprite": "shape:diamond?w=22&h=14&fill=%23FFF4E0", "raycastTarget": False}]},
                  {"name": "Text", "components": [
-                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, -10]},
-                     {"type": "Label", "id": "bubbleText", "text": "", "fontSize": 21, "color": "#3B2A20",
+                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-28, -14]},
+                     {"type": "Label", "id": "bubbleText", "text": "", "fontSize": 20, "color": "#3B2A20",
                       "alignment": "MiddleCenter", "wrapping": True, "raycastTarget": False}]},
              ]},
         ],

@@ -529,6 +529,9 @@ NavPath NavMap::FindPath(const glm::vec2& start, const glm::vec2& destination) c
         return path;
     }
     path.corners.push_back(start);
+    const auto isFinite = [](const glm::vec2& point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    if (!isFinite(start) || !isFinite(destination))
+        return path; // nowhere to go: the walk ends where it starts
     const glm::vec2 from = FindNearestWalkable(start);
     if (from != start)
         path.corners.push_back(from);

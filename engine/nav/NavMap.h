@@ -54,7 +54,8 @@ public:
     bool IsSegmentWalkable(const glm::vec2& from, const glm::vec2& to) const;
     // The shortest walkable path from `start` to `destination`. A start off the walkable area begins
     // at its nearest walkable point; a destination that is not walkable ends at its nearest walkable
-    // point; one that cannot be reached ends at the reachable point nearest to it.
+    // point; one that cannot be reached ends at the reachable point nearest to it. A start or
+    // destination that is not a number gives a path of the start alone.
     NavPath FindPath(const glm::vec2& start, const glm::vec2& destination) const;
 
     // The bounding box of the master polygon (min, max).
