@@ -159,16 +159,18 @@ SDL_Surface* InvertAlpha(SDL_Surface* source)
     return output;
 }
 
-SDL_Surface* Grayscale(SDL_Surface* source)
+SDL_Surface* Desaturate(SDL_Surface* source, float amount)
 {
     SDL_Surface* output = ConvertToRgba(source);
     if (!output)
         return nullptr;
+    const float keep = 1.0f - std::clamp(amount, 0.0f, 1.0f);
     for (int y = 0; y < output->h; ++y) {
         uint8_t* p = Row(output, y);
         for (int x = 0; x < output->w; ++x, p += 4) {
-            const int luminance = (p[0] * 54 + p[1] * 183 + p[2] * 19) >> 8; // Rec. 709 weights
-            p[0] = p[1] = p[2] = static_cast<uint8_t>(std::min(luminance, 255));
+            const float grey = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+            for (int channel = 0; channel < 3; ++channel)
+                p[channel] = static_cast<uint8_t>(std::lround(grey + (p[channel] - grey) * keep));
         }
     }
     return output;

@@ -159,16 +159,18 @@ std::shared_ptr<const Sprite> SpriteFactory::GetInverse(const Sprite& sprite)
 
 namespace {
 
-// gray=1 turns a picture grey (a listener's portrait). Replaces the surface; false when it failed.
+// gray= takes the colour out of a picture file too (1 is fully grey: a listener's portrait).
+// Replaces the surface; false when it failed.
 bool ApplyGray(SDL_Surface*& surface, ShapeParams& params, std::string& error)
 {
-    if (!params.Flag("gray", false))
+    const float gray = params.Number("gray", 0.0f);
+    if (gray <= 0.0f)
         return true;
-    SDL_Surface* gray = ImageOps::Grayscale(surface);
+    SDL_Surface* greyed = ImageOps::Desaturate(surface, gray);
     SDL_FreeSurface(surface);
-    surface = gray;
+    surface = greyed;
     if (!surface)
-        error = "the picture could not be turned grey";
+        error = "the picture could not be greyed";
     return surface != nullptr;
 }
 
@@ -235,8 +237,16 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
             error = "emoji could not be resized";
             return nullptr;
         }
-        if (!ApplyGray(rendered, params, error))
-            return nullptr;
+        // gray= takes the colour out (a locked item); 1 is fully grey.
+        if (const float gray = params.Number("gray", 0.0f); gray > 0.0f) {
+            SDL_Surface* greyed = ImageOps::Desaturate(rendered, gray);
+            SDL_FreeSurface(rendered);
+            rendered = greyed;
+            if (!rendered) {
+                error = "emoji could not be greyed";
+                return nullptr;
+            }
+        }
         // The glyph box keeps its size (every emoji stands in the same box), but the texture is only
         // the drawn part: the margins are a negative padding and cost nothing to draw.
         const glm::vec2 box{ static_cast<float>(rendered->w), static_cast<float>(rendered->h) };
