@@ -400,18 +400,31 @@ def build_rooms():
                 {"type": "SpriteRenderer", "sprite": emoji("☁️", units), "sortingOrder": 41, "color": "#F4F5FF"}]})
         return pieces
 
+    def closed(points):
+        """While the room is locked nobody walks into it: the cover holds a navigation obstacle."""
+        return {"name": "Closed", "components": [{"type": "WorldMapRoomTileComponent"},
+                                                  {"type": "NavObstacle", "polygon": [[r3(x), r3(y)] for x, y in points]}]}
+
+    inset = 0.6
+    x0, x1, y0, y1 = MAP_X[0] + inset, MAP_X[1] - inset, MAP_Y[0] + inset, MAP_Y[1] - inset
+    steps = [x0 + 1.2 * k for k in range(int((x1 - x0) / 1.2) + 1)] + [x1]
+    # North of the brook's middle line (the brook itself is an obstacle; the bridge is closed halfway).
+    garden_closed = [(x, brook_y(x)) for x in steps] + [(x1, y1), (x0, y1)]
+    square_steps = [x for x in steps if x > SQUARE_ROOM_X + 1.2]
+    square_closed = [(SQUARE_ROOM_X + 1.2, y0), (x1, y0)] + [(x, brook_y(x)) for x in reversed(square_steps)] + \
+                    [(SQUARE_ROOM_X + 1.2, brook_y(SQUARE_ROOM_X + 1.2))]
     garden_edge = [(x, brook_y(x) + 1.1 + 0.3 * math.sin(x)) for x in [MAP_X[0] + 1.5 + 2.6 * k for k in range(16)]]
     rooms.append({
         "name": "BrookGarden",
         "components": [{"type": "WorldMapRoomComponent", "roomId": "garden"}],
-        "children": [{"name": "Cover", "children": covers(lambda x, y: y > brook_y(x) + 1.2, garden_edge)}],
+        "children": [{"name": "Cover", "children": [closed(garden_closed)] + covers(lambda x, y: y > brook_y(x) + 1.2, garden_edge)}],
     })
     square_edge = [(SQUARE_ROOM_X + 0.6 + 0.4 * math.sin(y), y) for y in [MAP_Y[0] + 1.0 + 2.2 * k for k in range(6)]]
     square_edge += [(x, brook_y(x) - 0.9) for x in [SQUARE_ROOM_X + 2.0 + 3.0 * k for k in range(6)]]
     rooms.append({
         "name": "FestivalSquare",
         "components": [{"type": "WorldMapRoomComponent", "roomId": "square"}],
-        "children": [{"name": "Cover", "children": covers(
+        "children": [{"name": "Cover", "children": [closed(square_closed)] + covers(
             lambda x, y: x > SQUARE_ROOM_X + 1.2 and y < brook_y(x) - 0.8, square_edge)}],
     })
     return rooms
