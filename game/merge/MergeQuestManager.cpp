@@ -99,8 +99,8 @@ void CheckOrderSlot(const MergeQuestSlotScriptable& slot, Engine::LoadContext& c
         if (!goal.resourceClass)
             context.Fail(goalPath + "/resourceClass", "an item class");
         if (!goal.resourceClass->HasLevel(goal.levelOfResource))
-            context.Fail(goalPath + "/levelOfResource", "a level of " + goal.resourceClass->name + " (1 to " +
-                                                            std::to_string(goal.resourceClass->GetTopLevel()) + ")");
+            context.Fail(goalPath + "/levelOfResource", "a level from 1 to " + std::to_string(goal.resourceClass->GetTopLevel()) + " of " +
+                                                            goal.resourceClass->name);
         if (goal.requiredAmount <= 0)
             context.Fail(goalPath + "/requiredAmount", "an amount above 0");
         if (goal.givenDreamPoints < 0)

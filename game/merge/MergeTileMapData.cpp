@@ -40,8 +40,8 @@ void CheckStarterBoard(const MergeTileMapData& board, Engine::LoadContext& conte
         if (!itemClass)
             context.Fail(entryPath + "/resourceName", "the name of an item class");
         if (!itemClass->HasLevel(entry.level))
-            context.Fail(entryPath + "/level", "a level of " + name + " (1 to " +
-                                                   std::to_string(itemClass->GetTopLevel()) + ")");
+            context.Fail(entryPath + "/level", "a level from 1 to " + std::to_string(itemClass->GetTopLevel()) + " of " +
+                                                   name);
         if (entry.resourcesInHold < 0)
             context.Fail(entryPath + "/resourcesInHold", "a count of 0 or more");
         if (entry.sourceLifeTime < -1)

@@ -65,8 +65,8 @@ void CheckResourceClass(const ResourceClass& itemClass, Engine::LoadContext& con
                 context.Fail(productPath + "/producedResource", "an item class");
             if (!product.producedResource->HasLevel(product.producedResourceLevel))
                 context.Fail(productPath + "/producedResourceLevel",
-                             "a level of " + product.producedResource->name + " (1 to " +
-                                 std::to_string(product.producedResource->GetTopLevel()) + ")");
+                             "a level from 1 to " + std::to_string(product.producedResource->GetTopLevel()) +
+                                 " of " + product.producedResource->name);
         }
     }
 }

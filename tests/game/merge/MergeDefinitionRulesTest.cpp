@@ -67,10 +67,10 @@ TEST_F(MergeDefinitionRulesTest, BadDefinitionsAreContentErrorsNamingFileAndPath
         { "merge/Slot.json", R"({"type": "MergeQuestSlotScriptable", "goals": [
               {"resourceClass": "MergeResources/Flower.json"},
               {"resourceClass": "MergeResources/Flower.json", "levelOfResource": 4}]})",
-          "merge/Slot.json: /goals/1/levelOfResource: expected a level of Flower (1 to 3)" },
+          "merge/Slot.json: /goals/1/levelOfResource: expected a level from 1 to 3 of Flower" },
         { "merge/Slot.json", R"({"type": "MergeQuestSlotScriptable", "goals": [
               {"resourceClass": "MergeResources/Flower.json", "levelOfResource": 0}]})",
-          "merge/Slot.json: /goals/0/levelOfResource: expected a level of Flower" },
+          "merge/Slot.json: /goals/0/levelOfResource: expected a level from 1 to 3 of Flower" },
         { "merge/Slot.json", R"({"type": "MergeQuestSlotScriptable", "goals": [{"resourceClass": null}]})",
           "merge/Slot.json: /goals/0/resourceClass: expected an item class" },
         { "merge/Slot.json", R"({"type": "MergeQuestSlotScriptable", "goals": [
@@ -82,10 +82,10 @@ TEST_F(MergeDefinitionRulesTest, BadDefinitionsAreContentErrorsNamingFileAndPath
         // Starter layouts.
         { "merge/Starter.json", R"({"type": "MergeTileMapData", "instantiatedResources": [
               {"resourceName": ""}, {"resourceName": "Flower", "level": 99}]})",
-          "merge/Starter.json: /instantiatedResources/1/level: expected a level of Flower (1 to 3)" },
+          "merge/Starter.json: /instantiatedResources/1/level: expected a level from 1 to 3 of Flower" },
         { "merge/Starter.json", R"({"type": "MergeTileMapData", "instantiatedResources": [
               {"resourceName": "Flower", "level": -1}]})",
-          "merge/Starter.json: /instantiatedResources/0/level: expected a level of Flower" },
+          "merge/Starter.json: /instantiatedResources/0/level: expected a level from 1 to 3 of Flower" },
         { "merge/Starter.json", R"({"type": "MergeTileMapData", "instantiatedResources": [
               {"resourceName": "Nope", "level": 1}]})",
           "merge/Starter.json: /instantiatedResources/0/resourceName: expected the name of an item class" },
