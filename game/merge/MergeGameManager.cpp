@@ -1,5 +1,6 @@
 #include "game/merge/MergeGameManager.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Prefab.h"
@@ -65,6 +66,8 @@ void MergeGameManager::FindBoardParts()
     questManager = GetScene().FindFirst<MergeQuestManager>();
     supplyButton = GetScene().FindFirst<Supply>();
     balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    if (Engine::SceneObject* can = trashCan.Get())
+        trashCanAnimator = can->FindComponent<Engine::Animator>();
 }
 
 void MergeGameManager::SetCatalog(ResourceCatalog catalog)
@@ -572,9 +575,14 @@ void MergeGameManager::TrashResource(Resource& resource)
     Engine::Ref<Resource> handle(&resource);
     const int tileIndex = resource.holderTileIndex;
     resource.MarkLeaving();
+    // The can snaps its lid on what it is given.
+    if (Engine::Animator* animator = trashCanAnimator.Get())
+        animator->SetTrigger("Activate");
     resource.GlideTo(glm::vec3(destination.x, destination.y, 0.0f), distance / std::max(trashGlideSpeed, 0.01f),
                      [this, handle, tileIndex] {
                          RemoveResource(handle, tileIndex, true);
+                         if (Engine::Animator* animator = trashCanAnimator.Get())
+                             animator->SetBool("HoveredOver", false);
                          HideTrashCan();
                          Save();
                      },

@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace Engine {
+class Animator;
 class Image;
 class Label;
 class Prefab;
@@ -188,6 +189,7 @@ private:
     Engine::Ref<Tile> tileBelowPointer;
     Engine::Ref<Tile> tileBelowPointerToDrag;
     Engine::Ref<TrashCan> trashCanUnderPointer;
+    Engine::Ref<Engine::Animator> trashCanAnimator; // "Activate" when it eats an item; "HoveredOver" is reset then
 };
 
 } // namespace Modules::Game::Merge
