@@ -62,10 +62,16 @@ Resource* MergeGameManager::GetLastClickedResource() const { return lastClickedR
 
 void MergeGameManager::FindBoardParts()
 {
-    tileManager = GetScene().FindFirst<TileManager>();
-    questManager = GetScene().FindFirst<MergeQuestManager>();
-    supplyButton = GetScene().FindFirst<Supply>();
-    balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    // Scene lookups see only what is shown: a board started while its screen is hidden (a reset
+    // from the map) keeps the parts it found before.
+    if (TileManager* tiles = GetScene().FindFirst<TileManager>())
+        tileManager = tiles;
+    if (MergeQuestManager* quests = GetScene().FindFirst<MergeQuestManager>())
+        questManager = quests;
+    if (Supply* supply = GetScene().FindFirst<Supply>())
+        supplyButton = supply;
+    if (auto* currencies = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>())
+        balances = currencies;
     if (Engine::SceneObject* can = trashCan.Get())
         trashCanAnimator = can->FindComponent<Engine::Animator>();
 }
