@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "framework/currency/managers/CurrencyManager.h"
 #include "framework/game_modes/GameModeManager.h"
+#include "framework/game_state/GameStateManager.h"
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardRecordRestore.h"
 #include "game/merge/BoardSpace.h"
@@ -72,6 +73,8 @@ void MergeGameManager::FindBoardParts()
         supplyButton = supply;
     if (auto* currencies = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>())
         balances = currencies;
+    if (auto* gameState = GetScene().FindFirst<Framework::GameState::Managers::GameStateManager>())
+        gameStateManager = gameState;
     if (Engine::SceneObject* can = trashCan.Get())
         trashCanAnimator = can->FindComponent<Engine::Animator>();
 }
@@ -219,7 +222,11 @@ void MergeGameManager::Save()
     store.SetString(MergeGameState::StoreKey, WriteBoardRecord(mergeGameState));
     // Balances that were never read from the store are not written: a board saved before the game
     // state was loaded must not put the default balances over the player's.
-    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get(); currencies && currencies->IsLoaded())
+    // Nor while a quest runs: saves of all game state are held back then, and the balances hold the
+    // quest's price, which must not be stored without the quest's completion.
+    const bool areSavesHeld = gameStateManager && gameStateManager->AreSavesHeld();
+    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get();
+        currencies && currencies->IsLoaded() && !areSavesHeld)
         currencies->SaveGameState();
     store.Save();
     if (!store.EndBatch())
