@@ -7,6 +7,7 @@
 #include "game/quest_system/QuestSystemTypes.h"
 #include "game/quest_system/QuestWorldTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/utilities/UtilityTypes.h"
 #include "game/world_map/WorldMapTypes.h"
 
 namespace Modules::Game {
@@ -21,6 +22,7 @@ void RegisterGameTypes()
     WorldMap::RegisterWorldMapTypes();
     Character::RegisterCharacterTypes();
     Tutorial::RegisterTutorialTypes();
+    Utilities::RegisterUtilityTypes();
 }
 
 } // namespace Modules::Game
