@@ -7,11 +7,33 @@
 #include "game/modes/quest/QuestGameModeArgs.h"
 #include "game/modes/quest/QuestGameModeStartFirstChapterArgs.h"
 #include "game/quest_system/managers/QuestManager.h"
+#include "game/world_map/camera/WorldMapCameraMain.h"
+#include "game/world_map/camera/WorldMapCameraQuest.h"
 #include "game/world_map/components/WorldMapComponent.h"
 
 namespace Modules::Game::Modes::Quest {
 
 using QuestSystem::DataObjects::QuestManagerState;
+
+namespace {
+
+// The cameras are switched on and off by the modes, so the search looks at inactive objects too.
+template <class T>
+T* FindIncludingInactive(const Engine::Scene& scene)
+{
+    for (Engine::SceneObject* root : scene.GetRoots())
+        if (T* found = root->FindComponentInChildren<T>(true))
+            return found;
+    return nullptr;
+}
+
+void SetObjectActive(Engine::Component* component, bool isActive)
+{
+    if (component)
+        component->GetSceneObject().SetActive(isActive);
+}
+
+} // namespace
 
 void QuestGameMode::Init()
 {
@@ -21,6 +43,9 @@ void QuestGameMode::Init()
     questManager = scene.FindFirst<QuestSystem::Managers::QuestManager>();
     screenManager = scene.FindFirst<Framework::UI::Screens::ScreenManager>();
     worldMap = scene.FindFirst<WorldMap::Components::WorldMapComponent>();
+    worldMapCameraMain = FindIncludingInactive<WorldMap::Camera::WorldMapCameraMain>(scene);
+    worldMapCameraQuest = FindIncludingInactive<WorldMap::Camera::WorldMapCameraQuest>(scene);
+    SetObjectActive(worldMapCameraQuest.Get(), false);
     if (QuestSystem::Managers::QuestManager* manager = questManager.Get()) {
         Engine::Ref<QuestGameMode> self(this);
         stateSubscription = manager->onStateChange.Subscribe(
@@ -38,6 +63,7 @@ void QuestGameMode::Activate(std::shared_ptr<Framework::GameModes::GameModeArgs>
         map->GetSceneObject().SetActive(true);
     if (Framework::UI::Screens::ScreenManager* screens = screenManager.Get())
         screens->Show(screenId);
+    SetObjectActive(worldMapCameraQuest.Get(), true);
     QuestSystem::Managers::QuestManager* manager = questManager.Get();
     if (!manager)
         return;
@@ -46,6 +72,18 @@ void QuestGameMode::Activate(std::shared_ptr<Framework::GameModes::GameModeArgs>
     else if (dynamic_cast<const QuestGameModeStartFirstChapterArgs*>(args.get()))
         manager->StartFirstChapter();
     isReturnPending = manager->GetState() == QuestManagerState::Idle;
+}
+
+void QuestGameMode::Deactivate()
+{
+    GameModeBehaviour::Deactivate();
+    SetObjectActive(worldMapCameraQuest.Get(), false);
+    auto* main = worldMapCameraMain.Get();
+    auto* quest = worldMapCameraQuest.Get();
+    if (main && quest) {
+        main->SetPosition(quest->GetPosition());
+        main->SetZoom(quest->GetZoom());
+    }
 }
 
 void QuestGameMode::OnUpdate()

@@ -26,6 +26,11 @@ namespace Modules::Game::WorldMap::Components {
 class WorldMapComponent;
 }
 
+namespace Modules::Game::WorldMap::Camera {
+class WorldMapCameraMain;
+class WorldMapCameraQuest;
+} // namespace Modules::Game::WorldMap::Camera
+
 namespace Modules::Game::Modes::Quest {
 
 // "quest": the map while a story runs. It shows the quest screen, starts the quest or the first
@@ -39,9 +44,14 @@ public:
     Engine::Ref<QuestSystem::Managers::QuestManager> questManager;
     Engine::Ref<Framework::UI::Screens::ScreenManager> screenManager;
     Engine::Ref<WorldMap::Components::WorldMapComponent> worldMap;
+    Engine::Ref<WorldMap::Camera::WorldMapCameraMain> worldMapCameraMain;
+    Engine::Ref<WorldMap::Camera::WorldMapCameraQuest> worldMapCameraQuest; // the story's camera
 
     void Init() override;
     void Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args) override;
+    // Switches the story's camera off and hands its view (position and zoom) to the main camera, so
+    // the player goes on from where the story left the view.
+    void Deactivate() override;
     void OnStateChange(const QuestSystem::Events::QuestManagerStateChangeEvent& change);
 
     static void Reflect(Engine::TypeBuilder<QuestGameMode>& type);

@@ -51,9 +51,10 @@ void SetLabel(const Engine::Ref<Engine::Label>& label, const std::string& text)
         target->SetText(text);
 }
 
+// A picture the content leaves empty keeps the template's own.
 void SetImage(const Engine::Ref<Engine::Image>& image, const std::string& sprite)
 {
-    if (Engine::Image* target = image.Get())
+    if (Engine::Image* target = image.Get(); target && !sprite.empty())
         target->SetSprite(sprite);
 }
 
