@@ -45,7 +45,8 @@ namespace Modules::Game::Modes::Main {
 
 // The player's home: the village map seen through the main camera, with the main screen over it.
 // Its template comes before the quest mode's in the game mode manager's list: the quest mode switches
-// the story's camera off when it is built. A tap on the map sends the player's character walking there. Coming back to it from the story or
+// the story's camera off when it is built. A tap on the map sends the player's character walking
+// there. Coming back to it from the story or
 // the dream board saves all game state, so what was earned there is kept even if the game ends
 // before the next save.
 //   {"type": "MainGameMode", "gameModeId": "main", "screenId": "main", "playerCharacterId": "mira"}

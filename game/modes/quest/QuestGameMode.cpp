@@ -12,10 +12,9 @@
 #include "game/world_map/components/WorldMapComponent.h"
 
 namespace Modules::Game::Modes::Quest {
+namespace {
 
 using QuestSystem::DataObjects::QuestManagerState;
-
-namespace {
 
 // The cameras are switched on and off by the modes, so the search looks at inactive objects too.
 template <class T>
@@ -42,7 +41,7 @@ void QuestGameMode::Init()
     gameModeManager = scene.FindFirst<Framework::GameModes::GameModeManager>();
     questManager = scene.FindFirst<QuestSystem::Managers::QuestManager>();
     screenManager = scene.FindFirst<Framework::UI::Screens::ScreenManager>();
-    worldMap = scene.FindFirst<WorldMap::Components::WorldMapComponent>();
+    worldMap = FindIncludingInactive<WorldMap::Components::WorldMapComponent>(scene);
     worldMapCameraMain = FindIncludingInactive<WorldMap::Camera::WorldMapCameraMain>(scene);
     worldMapCameraQuest = FindIncludingInactive<WorldMap::Camera::WorldMapCameraQuest>(scene);
     SetObjectActive(worldMapCameraQuest.Get(), false);
@@ -59,8 +58,7 @@ void QuestGameMode::Init()
 void QuestGameMode::Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args)
 {
     GameModeBehaviour::Activate(args);
-    if (WorldMap::Components::WorldMapComponent* map = worldMap.Get())
-        map->GetSceneObject().SetActive(true);
+    SetObjectActive(worldMap.Get(), true);
     if (Framework::UI::Screens::ScreenManager* screens = screenManager.Get())
         screens->Show(screenId);
     SetObjectActive(worldMapCameraQuest.Get(), true);
@@ -78,6 +76,7 @@ void QuestGameMode::Deactivate()
 {
     GameModeBehaviour::Deactivate();
     SetObjectActive(worldMapCameraQuest.Get(), false);
+    // The player's camera goes on from where the story left the view.
     auto* main = worldMapCameraMain.Get();
     auto* quest = worldMapCameraQuest.Get();
     if (main && quest) {

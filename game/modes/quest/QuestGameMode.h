@@ -25,7 +25,6 @@ class QuestManager;
 namespace Modules::Game::WorldMap::Components {
 class WorldMapComponent;
 }
-
 namespace Modules::Game::WorldMap::Camera {
 class WorldMapCameraMain;
 class WorldMapCameraQuest;
@@ -33,7 +32,8 @@ class WorldMapCameraQuest;
 
 namespace Modules::Game::Modes::Quest {
 
-// "quest": the map while a story runs. It shows the quest screen, starts the quest or the first
+// "quest": the map while a story runs. It shows the quest screen and the map through the story's own
+// camera (which takes over the player's view and hands it back), starts the quest or the first
 // chapter it was asked for, and returns to "main" whenever the quest manager falls idle. When it was
 // given nothing that could start (no argument, an unknown quest or chapter) it returns to "main" on
 // its next frame, so the player is never left on an empty story screen.
@@ -45,12 +45,10 @@ public:
     Engine::Ref<Framework::UI::Screens::ScreenManager> screenManager;
     Engine::Ref<WorldMap::Components::WorldMapComponent> worldMap;
     Engine::Ref<WorldMap::Camera::WorldMapCameraMain> worldMapCameraMain;
-    Engine::Ref<WorldMap::Camera::WorldMapCameraQuest> worldMapCameraQuest; // the story's camera
+    Engine::Ref<WorldMap::Camera::WorldMapCameraQuest> worldMapCameraQuest;
 
     void Init() override;
     void Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args) override;
-    // Switches the story's camera off and hands its view (position and zoom) to the main camera, so
-    // the player goes on from where the story left the view.
     void Deactivate() override;
     void OnStateChange(const QuestSystem::Events::QuestManagerStateChangeEvent& change);
 
