@@ -1,0 +1,597 @@
+#include "app/AutoPlayer.h"
+
+#include "app/GameScriptHost.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/currency/managers/CurrencyManager.h"
+#include "framework/ui/popups/PopupBehaviour.h"
+#include "framework/ui/popups/PopupManager.h"
+#include "framework/ui/popups/legal/PopupLegal.h"
+#include "framework/ui/widgets/CheckButton.h"
+#include "game/merge/MergeQuestSlot.h"
+#include "game/merge/Resource.h"
+#include "game/merge/ResourceClass.h"
+#include "game/merge/Supply.h"
+#include "game/merge/Tile.h"
+#include "game/merge/TileManager.h"
+#include "game/quest_system/data_objects/QuestChapterCollection.h"
+#include "game/quest_system/data_objects/QuestChapterDefinition.h"
+#include "game/quest_system/data_objects/QuestDefinition.h"
+#include "game/quest_system/managers/QuestChapterStateManager.h"
+#include "game/quest_system/managers/QuestStateManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace Lanternbrook {
+namespace {
+
+using Modules::Game::Merge::MergeQuestSlot;
+using Modules::Game::Merge::Resource;
+using Modules::Game::Merge::Tile;
+using Modules::Game::Merge::TileManager;
+
+// How long the bot looks at the screen between two decisions, like a person's glance.
+constexpr double GlanceSeconds = 0.25;
+// Nothing moving for this long means the game is stuck (or the bot is).
+constexpr double GiveUpSeconds = 30.0 * 60.0;
+// A whole story never takes longer than this in game time; a safety net against a bot that keeps
+// busy without getting anywhere.
+constexpr double LongestStorySeconds = 8.0 * 60.0 * 60.0;
+constexpr int DreamPoints = 2;
+// The buttons a player presses to go on in a popup, in the order a player would prefer them.
+constexpr const char* Preferred[] = { "Collect", "CollectButton", "Claim", "Play", "StartButton", "Start",
+                                      "ContinueButton", "Continue", "OkButton", "DreamButton", "CloseButton" };
+
+template <class T>
+T* FindInScenes(Engine::Runtime& runtime)
+{
+    for (const auto& scene : runtime.GetScenes())
+        if (T* found = scene->FindFirst<T>())
+            return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindAllInScenes(Engine::Runtime& runtime)
+{
+    std::vector<T*> all;
+    for (const auto& scene : runtime.GetScenes())
+        for (T* found : scene->FindAll<T>())
+            all.push_back(found);
+    return all;
+}
+
+bool IsUsable(const Engine::Button& button)
+{
+    return button.IsActiveAndEnabled() && button.IsInteractable();
+}
+
+} // namespace
+
+AutoPlayer::AutoPlayer(Engine::Runtime& runtime, GameScriptHost& host, unsigned seed)
+    : runtime(runtime), host(host), random(seed)
+{
+}
+
+int AutoPlayer::Run()
+{
+    const auto started = std::chrono::steady_clock::now();
+    host.StepFrames(2);
+    int exitCode = 1;
+    while (!host.IsQuitRequested()) {
+        const Outcome outcome = Think();
+        const double now = Engine::Time::GameTime();
+        if (outcome == Outcome::Finished) {
+            exitCode = 0;
+            break;
+        }
+        // Progress is anything the player would notice: a merge, an order, a quest, a new screen.
+        const int mark = stats.merges * 7 + stats.orders * 131 + CountCompleteQuests() * 1031 + GetDreamPoints() +
+                         static_cast<int>(std::hash<std::string>()(host.GetActiveModeId()) % 997);
+        if (mark != lastProgressMark) {
+            lastProgressMark = mark;
+            lastProgressAt = now;
+        }
+        if (outcome == Outcome::Waiting) {
+            Wait(GlanceSeconds * 4);
+            stats.waitingSeconds += GlanceSeconds * 4;
+        }
+        if (now - lastProgressAt > GiveUpSeconds || now > LongestStorySeconds) {
+            std::printf("autoplay: stuck after %.0f simulated minutes: waiting for %s\n", now / 60.0, DescribeWaiting().c_str());
+            std::fflush(stdout);
+            return 1;
+        }
+    }
+    stats.simulatedSeconds = Engine::Time::GameTime();
+    stats.chapters = CountCompleteChapters();
+    stats.quests = CountCompleteQuests();
+    if (exitCode != 0) {
+        std::printf("autoplay: the game quit before the story was complete: waiting for %s\n", DescribeWaiting().c_str());
+        return 1;
+    }
+    const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("autoplay: story complete: %d chapters, %d quests, %d merges, %d orders, %.0f simulated minutes, %.0f minutes waiting\n",
+                stats.chapters, stats.quests, stats.merges, stats.orders, stats.simulatedSeconds / 60.0,
+                stats.waitingSeconds / 60.0);
+    std::fprintf(stderr, "autoplay: %.1f s of real time\n", realSeconds);
+    std::fflush(stdout);
+    return 0;
+}
+
+AutoPlayer::Outcome AutoPlayer::Think()
+{
+    if (IsStoryComplete() && !FindInScenes<Framework::UI::Popups::PopupManager>(runtime)->IsAnyPopupVisible())
+        return Outcome::Finished;
+    const std::string mode = host.GetActiveModeId();
+    if (mode == "legal")
+        return PlayConsent();
+    if (PlayTutorial() == Outcome::Acted)
+        return Outcome::Acted;
+    if (PlayPopups() == Outcome::Acted)
+        return Outcome::Acted;
+    if (mode == "login")
+        return PlayTitle();
+    if (mode == "main")
+        return PlayMap();
+    if (mode == "merge")
+        return PlayBoard();
+    if (mode == "quest")
+        return PlayQuest();
+    waitingFor = "the game to show a screen (mode \"" + mode + "\")";
+    Wait(GlanceSeconds);
+    return Outcome::Acted; // loading and fades pass by themselves
+}
+
+AutoPlayer::Outcome AutoPlayer::PlayTutorial()
+{
+    // The tutorial's hole lets presses through only where it points; the bot follows the hand.
+    return Outcome::Waiting;
+}
+
+AutoPlayer::Outcome AutoPlayer::PlayPopups()
+{
+    // The choose-option popup: a look the bot likes, then the choice.
+    if (Engine::SceneObject* submit = FindActive("SubmitButton"); submit && FindActive("DecoSlot")) {
+        std::vector<Engine::SceneObject*> slots;
+        for (const auto& scene : runtime.GetScenes())
+            for (Engine::Button* button : scene->FindAll<Engine::Button>())
+                if (button->GetSceneObject().GetName() == "DecoSlot" && IsUsable(*button))
+                    slots.push_back(&button->GetSceneObject());
+        if (!slots.empty()) {
+            if (auto point = PointOf(*slots[static_cast<size_t>(random.Range(0, static_cast<int>(slots.size())))]))
+                Tap(*point);
+            Wait(GlanceSeconds);
+        }
+        if (auto point = PointOf(*submit)) {
+            Tap(*point);
+            Wait(GlanceSeconds);
+            return Outcome::Acted;
+        }
+    }
+
+    auto* popups = FindInScenes<Framework::UI::Popups::PopupManager>(runtime);
+    if (!popups || !popups->IsAnyPopupVisible())
+        return Outcome::Waiting;
+    Framework::UI::Popups::PopupBehaviour* top = popups->FindTopPopup();
+    if (!top)
+        return Outcome::Waiting;
+    waitingFor = "the popup \"" + top->GetSceneObject().GetName() + "\" to take a tap";
+    std::map<std::string, Engine::SceneObject*> buttons;
+    std::vector<Engine::SceneObject*> stack{ &top->GetSceneObject() };
+    while (!stack.empty()) {
+        Engine::SceneObject* object = stack.back();
+        stack.pop_back();
+        if (!object->IsActiveInHierarchy())
+            continue;
+        if (auto* button = object->FindComponent<Engine::Button>(); button && IsUsable(*button))
+            buttons.emplace(object->GetName(), object);
+        for (Engine::SceneObject* child : object->GetChildren())
+            stack.push_back(child);
+    }
+    for (const char* name : Preferred) {
+        auto it = buttons.find(name);
+        if (it == buttons.end())
+            continue;
+        if (auto point = PointOf(*it->second)) {
+            Tap(*point);
+            Wait(GlanceSeconds);
+            return Outcome::Acted;
+        }
+    }
+    // A popup without a button of its own takes a tap anywhere (a story line, "tap to continue").
+    if (auto point = PointOf(top->GetSceneObject())) {
+        Tap(*point);
+        Wait(GlanceSeconds);
+        return Outcome::Acted;
+    }
+    Tap({ 640.0f, 360.0f });
+    Wait(GlanceSeconds);
+    return Outcome::Acted;
+}
+
+AutoPlayer::Outcome AutoPlayer::PlayConsent()
+{
+    waitingFor = "the consent gate to let the player in";
+    auto* legal = FindInScenes<Framework::UI::Popups::Legal::PopupLegal>(runtime);
+    if (!legal)
+        return Outcome::Waiting;
+    const auto* box = legal->checkButton.Get();
+    if (box && box->IsChecked()) {
+        if (!TapObject("ConfirmButton"))
+            return Outcome::Waiting;
+        Wait(1.0);
+        return Outcome::Acted;
+    }
+    if (TapObject("ConsentBox")) {
+        Wait(GlanceSeconds);
+        return Outcome::Acted;
+    }
+    return Outcome::Waiting;
+}
+
+AutoPlayer::Outcome AutoPlayer::PlayTitle()
+{
+    waitingFor = "the title's Play button";
+    if (TapObject("PlayButton")) {
+        Wait(1.0);
+        return Outcome::Acted;
+    }
+    return Outcome::Waiting;
+}
+
+AutoPlayer::Outcome AutoPlayer::PlayMap()
+{
+    const int price = CheapestOpenQuestPrice();
+    if (price >= 0 && GetDreamPoints() >= price) {
+        waitingFor = "the quest book to offer a quest of " + std::to_string(price) + " dream points";
+        if (Engine::SceneObject* start = FindActive("QuestStartButton")) {
+            if (auto point = PointOf(*start)) {
+                Tap(*point);
+                Wait(GlanceSeconds * 2);
+                return Outcome::Acted;
+            }
+        }
+        if (TapObject("QuestBookButton")) {
+            Wait(GlanceSeconds * 2);
+            return Outcome::Acted;
+        }
+        return Outcome::Waiting;
+    }
+    waitingFor = "the Dream button on the map";
+    if (TapObject("DreamBoardButton")) {
+        Wait(2.5); // the loading screen
+        return Outcome::Acted;
+    }
+    return Outcome::Waiting;
+}
+
+AutoPlayer::Outcome AutoPlayer::PlayQuest()
+{
+    // Dialogues, fades and camera glides play by themselves or take a tap, which the popups handle.
+    waitingFor = "the quest to play its next step";
+    return Outcome::Waiting;
+}
+
+AutoPlayer::Outcome AutoPlayer::PlayBoard()
+{
+    if (!FindActive("MergeScreen")) {
+        waitingFor = "the dream board to open";
+        Wait(GlanceSeconds);
+        return Outcome::Acted;
+    }
+    if (GoHomeWhenRich())
+        return Outcome::Acted;
+    if (DeliverOrder() || Merge() || UseGenerator() || UseSupply() || ThrowAway())
+        return Outcome::Acted;
+    waitingFor = "a generator, the supply or an order to recharge on the dream board";
+    return Outcome::Waiting;
+}
+
+bool AutoPlayer::GoHomeWhenRich()
+{
+    const int price = CheapestOpenQuestPrice();
+    if (price < 0 || GetDreamPoints() < price)
+        return false;
+    waitingFor = "the board's Home button";
+    if (!TapObject("Home"))
+        return false;
+    Wait(1.0);
+    return true;
+}
+
+bool AutoPlayer::DeliverOrder()
+{
+    for (MergeQuestSlot* slot : FindAllInScenes<MergeQuestSlot>(runtime)) {
+        if (!slot->IsActiveAndEnabled() || !slot->isGoalAchieved)
+            continue;
+        const int before = slot->currentSlotLevel;
+        if (auto point = PointOf(slot->GetSceneObject())) {
+            Tap(*point);
+            Wait(GlanceSeconds * 2);
+            if (slot->currentSlotLevel != before || !slot->isGoalAchieved)
+                ++stats.orders;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Items that lie still and may be picked up, by identity.
+namespace {
+
+struct BoardItem {
+    Resource* item;
+    int tile;
+};
+
+std::vector<BoardItem> SettledItems(Engine::Runtime& runtime)
+{
+    std::vector<BoardItem> items;
+    for (Resource* item : FindAllInScenes<Resource>(runtime))
+        if (item->IsActiveAndEnabled() && !item->isShadowed && item->isActive && item->IsSettled())
+            items.push_back({ item, item->holderTileIndex });
+    return items;
+}
+
+} // namespace
+
+bool AutoPlayer::Merge()
+{
+    TileManager* tiles = FindInScenes<TileManager>(runtime);
+    if (!tiles)
+        return false;
+    // What the orders ask for: merges towards them come first.
+    std::vector<std::pair<const Modules::Game::Merge::ResourceClass*, int>> wanted;
+    for (MergeQuestSlot* slot : FindAllInScenes<MergeQuestSlot>(runtime))
+        if (slot->IsActiveAndEnabled() && slot->HasGoals()) {
+            const auto data = slot->GetRequiredItemData();
+            wanted.emplace_back(data.resourceClass, data.level);
+        }
+    std::vector<BoardItem> items = SettledItems(runtime);
+    const BoardItem* bestFrom = nullptr;
+    const BoardItem* bestTo = nullptr;
+    int bestScore = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            Resource& a = *items[i].item;
+            Resource& b = *items[j].item;
+            if (!a.IsMergeable(b))
+                continue;
+            // Keep an item an order asks for; merge towards what an order wants; small things first.
+            int score = 100 - a.level;
+            for (const auto& [resourceClass, level] : wanted) {
+                if (resourceClass == a.resourceClass && a.level == level)
+                    score -= 200;
+                else if (resourceClass == a.resourceClass && a.level < level)
+                    score += 50;
+            }
+            if (a.IsSource())
+                score -= 20;
+            if (score > bestScore) {
+                bestScore = score;
+                bestFrom = &items[i];
+                bestTo = &items[j];
+            }
+        }
+    }
+    if (!bestFrom)
+        return false;
+    Tile* fromTile = tiles->FindTile(bestFrom->tile);
+    Tile* toTile = tiles->FindTile(bestTo->tile);
+    if (!fromTile || !toTile)
+        return false;
+    auto from = PointOf(fromTile->GetSceneObject());
+    auto to = PointOf(toTile->GetSceneObject());
+    if (!from || !to)
+        return false;
+    Engine::Ref<Resource> moved(bestFrom->item);
+    Drag(*from, *to);
+    Wait(GlanceSeconds * 2);
+    if (!moved)
+        ++stats.merges;
+    return true;
+}
+
+bool AutoPlayer::UseGenerator()
+{
+    TileManager* tiles = FindInScenes<TileManager>(runtime);
+    if (!tiles || tiles->GetFreeTileIndexes().empty())
+        return false;
+    for (const BoardItem& entry : SettledItems(runtime)) {
+        Resource& item = *entry.item;
+        if (!item.IsSource() || item.GetResourcesInHold() <= 0)
+            continue;
+        Tile* tile = tiles->FindTile(entry.tile);
+        if (auto point = tile ? PointOf(tile->GetSceneObject()) : std::nullopt) {
+            Tap(*point);
+            Wait(GlanceSeconds * 2);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AutoPlayer::UseSupply()
+{
+    TileManager* tiles = FindInScenes<TileManager>(runtime);
+    auto* supply = FindInScenes<Modules::Game::Merge::Supply>(runtime);
+    if (!tiles || !supply || tiles->GetFreeTileIndexes().empty() || supply->GetStorageCount() <= 0)
+        return false;
+    if (!TapObject("Supply"))
+        return false;
+    Wait(GlanceSeconds * 2);
+    return true;
+}
+
+bool AutoPlayer::ThrowAway()
+{
+    // A full board with no merge left: the least useful item goes into the trash can.
+    TileManager* tiles = FindInScenes<TileManager>(runtime);
+    if (!tiles || !tiles->GetFreeTileIndexes().empty())
+        return false;
+    std::map<std::pair<const void*, int>, int> counts;
+    std::vector<BoardItem> items = SettledItems(runtime);
+    for (const BoardItem& entry : items)
+        ++counts[{ entry.item->resourceClass, entry.item->level }];
+    const BoardItem* victim = nullptr;
+    for (const BoardItem& entry : items) {
+        if (entry.item->IsSource())
+            continue;
+        if (!victim || entry.item->level < victim->item->level)
+            victim = &entry;
+    }
+    Engine::SceneObject* trash = FindActive("TrashCan");
+    if (!victim || !trash)
+        return false;
+    Tile* tile = tiles->FindTile(victim->tile);
+    auto from = tile ? PointOf(tile->GetSceneObject()) : std::nullopt;
+    auto to = PointOf(*trash);
+    if (!from || !to)
+        return false;
+    Drag(*from, *to);
+    Wait(GlanceSeconds * 2);
+    return true;
+}
+
+void AutoPlayer::Tap(glm::vec2 point)
+{
+    host.PointerDown(point);
+    host.StepFrames(2);
+    host.PointerUp(point);
+    host.StepFrames(2);
+}
+
+bool AutoPlayer::TapObject(const std::string& name)
+{
+    Engine::SceneObject* object = FindActive(name);
+    if (!object)
+        return false;
+    auto point = PointOf(*object);
+    if (!point)
+        return false;
+    Tap(*point);
+    return true;
+}
+
+void AutoPlayer::Drag(glm::vec2 from, glm::vec2 to)
+{
+    // A quick drag of a third of a second, longer than the board's hold time.
+    host.PointerDown(from);
+    host.StepFrames(2);
+    constexpr int Steps = 18;
+    for (int i = 1; i <= Steps; ++i) {
+        host.PointerMove(from + (to - from) * (static_cast<float>(i) / Steps));
+        host.StepFrames(1);
+    }
+    host.PointerUp(to);
+    host.StepFrames(2);
+}
+
+void AutoPlayer::Wait(double seconds)
+{
+    const int frames = std::max(1, static_cast<int>(seconds / host.GetFrameTime() + 0.5));
+    host.StepFrames(frames);
+}
+
+std::optional<glm::vec2> AutoPlayer::PointOf(Engine::SceneObject& object) const
+{
+    if (auto* rect = object.FindComponent<Engine::RectTransform>()) {
+        const Engine::Canvas* canvas = Engine::Canvas::FindCanvasOf(object);
+        if (!canvas)
+            return std::nullopt;
+        const auto corners = rect->GetWorldCorners();
+        return canvas->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    }
+    const Engine::Camera* camera = Engine::Camera::FindMain();
+    if (!camera)
+        return std::nullopt;
+    return glm::vec2(camera->WorldToScreen(object.GetTransform().GetPosition()));
+}
+
+Engine::SceneObject* AutoPlayer::FindActive(const std::string& name) const
+{
+    for (const auto& scene : runtime.GetScenes())
+        if (Engine::SceneObject* object = scene->FindObjectByName(name))
+            return object;
+    return nullptr;
+}
+
+std::string AutoPlayer::DescribeWaiting() const
+{
+    return waitingFor + " (mode \"" + const_cast<GameScriptHost&>(host).GetActiveModeId() + "\", " +
+           std::to_string(GetDreamPoints()) + " dream points, " + std::to_string(CountCompleteQuests()) + " quests complete)";
+}
+
+int AutoPlayer::CountCompleteQuests() const
+{
+    auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestStateManager>(runtime);
+    if (!states || !states->questChapterCollection)
+        return 0;
+    int count = 0;
+    for (const auto& state : states->questStateCollection)
+        if (state.complete) {
+            const auto* quest = states->questChapterCollection->FindQuestDefinition(state.questId);
+            count += quest && quest->IsNormal() ? 1 : 0;
+        }
+    return count;
+}
+
+int AutoPlayer::CountCompleteChapters() const
+{
+    auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestChapterStateManager>(runtime);
+    if (!states)
+        return 0;
+    int count = 0;
+    for (const auto& state : states->questChapterStateCollection)
+        count += state.complete ? 1 : 0;
+    return count;
+}
+
+bool AutoPlayer::IsStoryComplete() const
+{
+    auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestChapterStateManager>(runtime);
+    if (!states || !states->questChapterCollection || states->questChapterCollection->Count() == 0)
+        return false;
+    for (const auto& chapter : *states->questChapterCollection)
+        if (chapter && !states->IsChapterComplete(chapter->chapterId))
+            return false;
+    return true;
+}
+
+int AutoPlayer::GetDreamPoints() const
+{
+    auto* currencies = FindInScenes<Modules::Framework::Currency::Managers::CurrencyManager>(runtime);
+    return currencies ? currencies->GetAmount(DreamPoints) : 0;
+}
+
+// The price of the cheapest quest the player may start now; -1 when none is open.
+int AutoPlayer::CheapestOpenQuestPrice() const
+{
+    auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestStateManager>(runtime);
+    if (!states || !states->questChapterCollection)
+        return -1;
+    int cheapest = -1;
+    for (const auto& chapter : *states->questChapterCollection) {
+        if (!chapter)
+            continue;
+        for (const auto& quest : *chapter) {
+            if (!quest || !quest->IsNormal() || !states->IsQuestUnlocked(quest->questId) || states->IsQuestComplete(quest->questId))
+                continue;
+            if (cheapest < 0 || quest->costs.amount < cheapest)
+                cheapest = quest->costs.amount;
+        }
+    }
+    return cheapest;
+}
+
+} // namespace Lanternbrook
