@@ -23,6 +23,7 @@
 #include "game/merge/MergeQuestSlot.h"
 #include "game/merge/MergeQuestSlotScriptable.h"
 #include "game/merge/MergeTileMapData.h"
+#include "game/merge/MergeTutorial.h"
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/Supply.h"
@@ -104,6 +105,7 @@ void MergeGameManager::StartGame(bool isFirstLaunch)
     }
     if (Supply* supply = supplyButton.Get())
         supply->Initialize();
+    StartTutorial();
     ShowXpBar(currentLevel, xp);
     // XP that a cut-short animation never showed (or a record whose level lags behind its XP) is
     // counted up now, levels included.
@@ -111,6 +113,24 @@ void MergeGameManager::StartGame(bool isFirstLaunch)
     if (xpTarget != xp || (levelDefinitions && xpTarget >= levelEnd && currentLevel < MostMergeLevel))
         SetXP(xpTarget);
     Save();
+}
+
+void MergeGameManager::StartTutorial()
+{
+    MergeTutorial* guide = tutorial.Get();
+    if (!guide)
+        return;
+    switch (mergeGameState.tutorialStage) {
+    case 0:
+        guide->StartTutorial();
+        break;
+    case 1:
+        guide->Chapter8();
+        break;
+    default:
+        guide->GetSceneObject().SetActive(false);
+        break;
+    }
 }
 
 void MergeGameManager::Load()
@@ -649,6 +669,7 @@ void MergeGameManager::Reflect(Engine::TypeBuilder<MergeGameManager>& type)
         .Field("levelText", &MergeGameManager::levelText)
         .Field("xpText", &MergeGameManager::xpText)
         .Field("xpBar", &MergeGameManager::xpBar)
+        .Field("tutorial", &MergeGameManager::tutorial)
         .Method("ReturnToHome", &MergeGameManager::ReturnToHome)
         .Method("ResetProgress", &MergeGameManager::ResetProgress)
         .Method("ResetButton", &MergeGameManager::ResetButton)

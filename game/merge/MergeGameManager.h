@@ -35,6 +35,7 @@ class MergeLevelDefinitions;
 struct BoardLimits;
 class MergeQuestManager;
 class MergeTileMapData;
+class MergeTutorial;
 class Resource;
 class Supply;
 class Tile;
@@ -63,6 +64,7 @@ public:
     Engine::Ref<Engine::Label> levelText; // the merge level
     Engine::Ref<Engine::Label> xpText;    // XP within the level ("5/20")
     Engine::Ref<Engine::Image> xpBar;     // filled 0 to 1 across the level
+    Engine::Ref<MergeTutorial> tutorial;  // the guided first visits; gone once finished
 
     // Raised for every item created on the board (the merge tutorial listens).
     Engine::Event<Resource*> onInstantiation;
@@ -146,6 +148,7 @@ protected:
 
 private:
     BoardLimits MakeLimits() const;
+    void StartTutorial();
     void FindBoardParts();
     void ReadInput();
     bool IsPointerOnInterface();
