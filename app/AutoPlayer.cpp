@@ -15,6 +15,8 @@
 #include "framework/ui/popups/legal/PopupLegal.h"
 #include "framework/ui/widgets/CheckButton.h"
 #include "game/merge/MergeQuestSlot.h"
+#include "game/merge/MergeTutorial.h"
+#include "engine/render/Rect.h"
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/Supply.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -154,8 +157,49 @@ AutoPlayer::Outcome AutoPlayer::Think()
 
 AutoPlayer::Outcome AutoPlayer::PlayTutorial()
 {
-    // The tutorial's hole lets presses through only where it points; the bot follows the hand.
-    return Outcome::Waiting;
+    // The guided first visits: a dark cover lets presses through only its hole, so the bot does what
+    // the text asks, where the hole is.
+    auto* tutorial = FindInScenes<Modules::Game::Merge::MergeTutorial>(runtime);
+    if (!tutorial || !FindActive("TutorialHole"))
+        return Outcome::Waiting;
+    waitingFor = "the board's guide to show the next thing to do";
+    if (Engine::SceneObject* hint = FindActive("TapToContinueLabel")) {
+        if (auto point = PointOf(*hint)) {
+            Tap(*point);
+            Wait(GlanceSeconds * 2);
+            return Outcome::Acted;
+        }
+    }
+    if (tutorial->IsHoleMoving()) {
+        Wait(GlanceSeconds);
+        return Outcome::Acted;
+    }
+    using Spot = Modules::Game::Merge::MergeTutorial::HoleSpot;
+    switch (tutorial->GetHoleSpot()) {
+    case Spot::OrderSlot:
+    case Spot::HomeButton:
+    case Spot::SupplyButton:
+        if (TapObject("TutorialHole")) {
+            Wait(GlanceSeconds * 2);
+            return Outcome::Acted;
+        }
+        break;
+    case Spot::FirstMerge:
+    case Spot::ShadowedItem:
+    case Spot::WideOpen: {
+        const Engine::Rect hole = tutorial->GetHoleRect();
+        if (DeliverOrder() || Merge(&hole))
+            return Outcome::Acted;
+        break;
+    }
+    case Spot::None:
+        break;
+    }
+    // The text is still being written, or a popup of the board is up.
+    if (PlayPopups() == Outcome::Acted)
+        return Outcome::Acted;
+    Wait(GlanceSeconds);
+    return Outcome::Acted;
 }
 
 AutoPlayer::Outcome AutoPlayer::PlayPopups()
@@ -345,7 +389,7 @@ std::vector<BoardItem> SettledItems(Engine::Runtime& runtime)
 
 } // namespace
 
-bool AutoPlayer::Merge()
+bool AutoPlayer::Merge(const Engine::Rect* within)
 {
     TileManager* tiles = FindInScenes<TileManager>(runtime);
     if (!tiles)
@@ -358,6 +402,17 @@ bool AutoPlayer::Merge()
             wanted.emplace_back(data.resourceClass, data.level);
         }
     std::vector<BoardItem> items = SettledItems(runtime);
+    // Shadowed items cannot be picked up, but an equal item dropped on one wakes it.
+    std::vector<BoardItem> shadowed;
+    for (Resource* item : FindAllInScenes<Resource>(runtime))
+        if (item->IsActiveAndEnabled() && item->isShadowed && item->isActive && item->IsSettled())
+            shadowed.push_back({ item, item->holderTileIndex });
+    auto isInside = [&](int tileIndex) {
+        if (!within)
+            return true;
+        const Tile* tile = tiles->FindTile(tileIndex);
+        return tile && within->Contains(glm::vec2(tile->GetSceneObject().GetTransform().GetPosition()));
+    };
     const BoardItem* bestFrom = nullptr;
     const BoardItem* bestTo = nullptr;
     int bestScore = 0;
@@ -365,7 +420,8 @@ bool AutoPlayer::Merge()
         for (size_t j = i + 1; j < items.size(); ++j) {
             Resource& a = *items[i].item;
             Resource& b = *items[j].item;
-            if (!a.IsMergeable(b))
+            if (!a.IsMergeable(b) || !isInside(items[i].tile) || !isInside(items[j].tile) ||
+                IsRefused(items[i].tile, items[j].tile))
                 continue;
             // Keep an item an order asks for; merge towards what an order wants; small things first.
             int score = 100 - a.level;
@@ -384,6 +440,17 @@ bool AutoPlayer::Merge()
             }
         }
     }
+    for (const BoardItem& target : shadowed)
+        for (const BoardItem& source : items)
+            if (source.item->resourceClass == target.item->resourceClass && source.item->level == target.item->level &&
+                isInside(source.tile) && isInside(target.tile) && bestScore < 1000 && !IsRefused(source.tile, target.tile)) {
+                bestScore = 1000; // waking an item frees a tile for good
+                bestFrom = &source;
+                bestTo = &target;
+            }
+    if (std::getenv("LB_AUTOPLAY_TRACE"))
+        std::fprintf(stderr, "merge: %zu items, %zu shadowed, best %d, hole %s\n", items.size(), shadowed.size(), bestScore,
+                     within ? (std::to_string(within->x) + "," + std::to_string(within->y) + " " + std::to_string(within->width) + "x" + std::to_string(within->height)).c_str() : "-");
     if (!bestFrom)
         return false;
     Tile* fromTile = tiles->FindTile(bestFrom->tile);
@@ -395,10 +462,16 @@ bool AutoPlayer::Merge()
     if (!from || !to)
         return false;
     Engine::Ref<Resource> moved(bestFrom->item);
+    const int fromIndex = bestFrom->tile;
+    const int toIndex = bestTo->tile;
     Drag(*from, *to);
     Wait(GlanceSeconds * 2);
-    if (!moved)
+    if (!moved) {
         ++stats.merges;
+    } else {
+        // The board said no (the guide held the item back, or the drop missed): try something else.
+        refusedMoves.push_back({ fromIndex, toIndex, Engine::Time::GameTime() + 60.0 });
+    }
     return true;
 }
 
@@ -461,6 +534,15 @@ bool AutoPlayer::ThrowAway()
     Drag(*from, *to);
     Wait(GlanceSeconds * 2);
     return true;
+}
+
+bool AutoPlayer::IsRefused(int fromTile, int toTile) const
+{
+    const double now = Engine::Time::GameTime();
+    for (const RefusedMove& move : refusedMoves)
+        if (move.until > now && ((move.from == fromTile && move.to == toTile) || (move.from == toTile && move.to == fromTile)))
+            return true;
+    return false;
 }
 
 void AutoPlayer::Tap(glm::vec2 point)
@@ -528,7 +610,11 @@ Engine::SceneObject* AutoPlayer::FindActive(const std::string& name) const
 
 std::string AutoPlayer::DescribeWaiting() const
 {
-    return waitingFor + " (mode \"" + const_cast<GameScriptHost&>(host).GetActiveModeId() + "\", " +
+    std::string guide;
+    if (auto* tutorial = FindInScenes<Modules::Game::Merge::MergeTutorial>(runtime); tutorial && FindActive("TutorialHole"))
+        guide = " at step " + std::to_string(tutorial->GetChapter()) + " of the board's guide (hole spot " +
+                std::to_string(static_cast<int>(tutorial->GetHoleSpot())) + ")";
+    return waitingFor + guide + " (mode \"" + const_cast<GameScriptHost&>(host).GetActiveModeId() + "\", " +
            std::to_string(GetDreamPoints()) + " dream points, " + std::to_string(CountCompleteQuests()) + " quests complete)";
 }
 

@@ -6,8 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
+struct Rect;
 class Runtime;
 class Scene;
 class SceneObject;
@@ -54,7 +56,7 @@ private:
     Outcome PlayTutorial();
 
     bool DeliverOrder();
-    bool Merge();
+    bool Merge(const Engine::Rect* within = nullptr); // within: only tiles inside (the guide's hole)
     bool UseGenerator();
     bool UseSupply();
     bool ThrowAway();
@@ -75,6 +77,14 @@ private:
     int GetDreamPoints() const;
     int CheapestOpenQuestPrice() const;
 
+    bool IsRefused(int fromTile, int toTile) const;
+
+    struct RefusedMove {
+        int from = 0;
+        int to = 0;
+        double until = 0.0; // game time after which the bot tries the move again
+    };
+
     Engine::Runtime& runtime;
     GameScriptHost& host;
     Engine::Random random;
@@ -82,6 +92,7 @@ private:
     std::string waitingFor = "the game to start";
     double lastProgressAt = 0.0;
     int lastProgressMark = -1;
+    std::vector<RefusedMove> refusedMoves;
 };
 
 } // namespace Lanternbrook
