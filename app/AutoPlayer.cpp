@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include "app/GameScriptHost.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
@@ -81,14 +82,37 @@ bool IsUsable(const Engine::Button& button)
 
 } // namespace
 
-AutoPlayer::AutoPlayer(Engine::Runtime& runtime, GameScriptHost& host, unsigned seed)
-    : runtime(runtime), host(host), random(seed)
+AutoPlayer::AutoPlayer(Engine::Runtime& runtime, GameScriptHost& host, unsigned seed, bool isVerbose)
+    : runtime(runtime), host(host), random(seed), isVerbose(isVerbose)
 {
 }
 
 int AutoPlayer::Run()
 {
     const auto started = std::chrono::steady_clock::now();
+    // The bot's own lines are what a run says; the game's warnings stay out of them unless asked
+    // for with --verbose, errors always show.
+    struct QuietLog {
+        bool isQuiet;
+        int sink = -1;
+        explicit QuietLog(bool quiet) : isQuiet(quiet)
+        {
+            if (!isQuiet)
+                return;
+            Engine::Log::SetStderrEnabled(false);
+            sink = Engine::Log::AddSink([](Engine::LogLevel level, std::string_view message) {
+                if (level == Engine::LogLevel::Error)
+                    std::fprintf(stderr, "[error] %.*s\n", static_cast<int>(message.size()), message.data());
+            });
+        }
+        ~QuietLog()
+        {
+            if (!isQuiet)
+                return;
+            Engine::Log::RemoveSink(sink);
+            Engine::Log::SetStderrEnabled(true);
+        }
+    } quietLog(!isVerbose);
     host.StepFrames(2);
     int exitCode = 1;
     while (!host.IsQuitRequested()) {

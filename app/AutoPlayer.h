@@ -36,7 +36,7 @@ struct AutoPlayStats {
 // up and says what it was waiting for.
 class AutoPlayer {
 public:
-    AutoPlayer(Engine::Runtime& runtime, GameScriptHost& host, unsigned seed);
+    AutoPlayer(Engine::Runtime& runtime, GameScriptHost& host, unsigned seed, bool isVerbose = false);
 
     // Plays until the story is complete (0) or nothing moves any more (1); prints one line either way.
     int Run();
@@ -88,6 +88,7 @@ private:
     Engine::Runtime& runtime;
     GameScriptHost& host;
     Engine::Random random;
+    bool isVerbose = false;
     AutoPlayStats stats;
     std::string waitingFor = "the game to start";
     double lastProgressAt = 0.0;

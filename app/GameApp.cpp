@@ -147,7 +147,7 @@ int RunGame(const CommandLine& commandLine)
         if (exitCode == 0) {
             GameScriptHost host(runtime, store, displayOptions.mode == Engine::DisplayMode::Null ? nullptr : &renderer);
             if (commandLine.isAutoplay) {
-                AutoPlayer player(runtime, host, commandLine.seed.value_or(1));
+                AutoPlayer player(runtime, host, commandLine.seed.value_or(1), commandLine.isVerbose);
                 exitCode = player.Run();
             } else if (!commandLine.scriptPath.empty()) {
                 const ScriptResult result = ScriptRunner::RunFile(commandLine.scriptPath, host);
