@@ -350,8 +350,9 @@ def build_scenery():
         placed += 1
         items.append(sprite_object("Detail%d" % placed, emoji(glyph, units), px, py, units * 0.4))
 
-    # Lamp posts along the paths, their lanterns still dark; fences around the garden beds.
-    for k, (lx, ly) in enumerate([(-8.6, -2.6), (-4.0, -2.0), (-3.6, -6.6), (1.2, -7.9), (6.4, -7.4), (8.6, -2.8),
+    # Lamp posts along the paths, their lanterns still dark; fences around the garden beds. The
+    # courtyard's own lantern, by the lantern house, is a decoration the story lights (Village).
+    for k, (lx, ly) in enumerate([(-4.0, -2.0), (-3.6, -6.6), (1.2, -7.9), (6.4, -7.4), (8.6, -2.8),
                                   (-6.3, 1.0), (-3.7, 6.9), (3.5, 8.9), (-9.6, 8.6)]):
         items.append(lamp_post("LampPost%d" % (k + 1), lx, ly))
     items.append(fence("FenceBedWest", -13.0, 6.6, 3.2, (1, 0.5)))
@@ -619,6 +620,8 @@ def main():
         "children": [
             ground,
             {"name": "Scenery", "children": scenery},
+            # The decorations the story changes, at their places on the map (scripts/make_village.py).
+            {"prefab": "decorations/Village.prefab.json", "name": "Village"},
             {"name": "Rooms", "children": build_rooms()},
             {"name": "Waypoints", "children": build_waypoints()},
             {"name": "Characters", "children": characters},
