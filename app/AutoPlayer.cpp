@@ -15,6 +15,7 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "framework/ui/popups/legal/PopupLegal.h"
 #include "framework/ui/widgets/CheckButton.h"
+#include "game/merge/MergeQuest.h"
 #include "game/merge/MergeQuestSlot.h"
 #include "game/merge/MergeTutorial.h"
 #include "engine/render/Rect.h"
@@ -73,6 +74,21 @@ std::vector<T*> FindAllInScenes(Engine::Runtime& runtime)
         for (T* found : scene->FindAll<T>())
             all.push_back(found);
     return all;
+}
+
+struct BoardItem {
+    Resource* item;
+    int tile;
+};
+
+// Items that lie still and may be picked up.
+std::vector<BoardItem> SettledItems(Engine::Runtime& runtime)
+{
+    std::vector<BoardItem> items;
+    for (Resource* item : FindAllInScenes<Resource>(runtime))
+        if (item->IsActiveAndEnabled() && !item->isShadowed && item->isActive && item->IsSettled())
+            items.push_back({ item, item->holderTileIndex });
+    return items;
 }
 
 bool IsUsable(const Engine::Button& button)
@@ -266,6 +282,13 @@ AutoPlayer::Outcome AutoPlayer::PlayPopups()
         for (Engine::SceneObject* child : object->GetChildren())
             stack.push_back(child);
     }
+    if (std::getenv("LB_AUTOPLAY_TRACE")) {
+        std::string names;
+        for (const auto& entry : buttons)
+            names += " " + entry.first;
+        std::fprintf(stderr, "popup %s at %d s, buttons:%s\n", top->GetSceneObject().GetName().c_str(),
+                     static_cast<int>(Engine::Time::GameTime()), names.c_str());
+    }
     for (const char* name : Preferred) {
         auto it = buttons.find(name);
         if (it == buttons.end())
@@ -362,6 +385,18 @@ AutoPlayer::Outcome AutoPlayer::PlayBoard()
     if (DeliverOrder() || Merge() || UseGenerator() || UseSupply() || ThrowAway())
         return Outcome::Acted;
     waitingFor = "a generator, the supply or an order to recharge on the dream board";
+    if (std::getenv("LB_AUTOPLAY_TRACE")) {
+        std::string line = "waiting at " + std::to_string(static_cast<int>(Engine::Time::GameTime())) + " s; orders:";
+        for (MergeQuestSlot* slot : FindAllInScenes<MergeQuestSlot>(runtime))
+            if (slot->HasGoals())
+                line += " " + slot->GetRequiredItemData().resourceClass->name + std::to_string(slot->GetRequiredItemData().level) +
+                        "x" + std::to_string(slot->GetCurrentGoal().requiredAmount);
+        line += "; board:";
+        for (const BoardItem& entry : SettledItems(runtime))
+            line += " " + entry.item->resourceClass->name.substr(0, 3) + std::to_string(entry.item->level) +
+                    (entry.item->IsSource() ? "(" + std::to_string(entry.item->GetResourcesInHold()) + "/" + std::to_string(entry.item->sourceLifeTime) + ")" : "");
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
     return Outcome::Waiting;
 }
 
@@ -394,24 +429,6 @@ bool AutoPlayer::DeliverOrder()
     return false;
 }
 
-// Items that lie still and may be picked up, by identity.
-namespace {
-
-struct BoardItem {
-    Resource* item;
-    int tile;
-};
-
-std::vector<BoardItem> SettledItems(Engine::Runtime& runtime)
-{
-    std::vector<BoardItem> items;
-    for (Resource* item : FindAllInScenes<Resource>(runtime))
-        if (item->IsActiveAndEnabled() && !item->isShadowed && item->isActive && item->IsSettled())
-            items.push_back({ item, item->holderTileIndex });
-    return items;
-}
-
-} // namespace
 
 bool AutoPlayer::Merge(const Engine::Rect* within)
 {
@@ -532,29 +549,53 @@ bool AutoPlayer::UseSupply()
 
 bool AutoPlayer::ThrowAway()
 {
-    // A full board with no merge left: the least useful item goes into the trash can.
+    // The trash can takes what can never help: items at their family's top that no order asks for,
+    // and, when the board is full with no merge left, the smallest item no order wants.
     TileManager* tiles = FindInScenes<TileManager>(runtime);
-    if (!tiles || !tiles->GetFreeTileIndexes().empty())
+    // The can comes up beside the board once an item is lifted; its spot on the screen is marked.
+    Engine::SceneObject* trash = FindAnyObject("TrashCan");
+    if (!tiles || !trash)
         return false;
-    std::map<std::pair<const void*, int>, int> counts;
-    std::vector<BoardItem> items = SettledItems(runtime);
-    for (const BoardItem& entry : items)
-        ++counts[{ entry.item->resourceClass, entry.item->level }];
+    std::vector<std::pair<const Modules::Game::Merge::ResourceClass*, int>> wanted;
+    for (MergeQuestSlot* slot : FindAllInScenes<MergeQuestSlot>(runtime))
+        if (slot->IsActiveAndEnabled() && slot->HasGoals()) {
+            const auto data = slot->GetRequiredItemData();
+            wanted.emplace_back(data.resourceClass, data.level);
+        }
+    auto isWanted = [&](const Resource& item) {
+        for (const auto& [resourceClass, level] : wanted)
+            if (resourceClass == item.resourceClass && level >= item.level)
+                return true;
+        return false;
+    };
+    const bool isFull = tiles->GetFreeTileIndexes().empty();
+    const std::vector<BoardItem> items = SettledItems(runtime);
     const BoardItem* victim = nullptr;
     for (const BoardItem& entry : items) {
-        if (entry.item->IsSource())
+        const Resource& item = *entry.item;
+        if (item.IsSource() || isWanted(item))
             continue;
-        if (!victim || entry.item->level < victim->item->level)
+        const bool isTop = item.resourceClass && item.level >= item.resourceClass->GetTopLevel();
+        if (isTop && (!victim || victim->item->level < victim->item->resourceClass->GetTopLevel())) {
             victim = &entry;
+        } else if (isFull && !isTop && (!victim || (victim->item->level < victim->item->resourceClass->GetTopLevel() &&
+                                                      item.level < victim->item->level))) {
+            victim = &entry;
+        }
     }
-    Engine::SceneObject* trash = FindActive("TrashCan");
-    if (!victim || !trash)
+    if (!victim)
+        return false;
+    const bool isVictimTop = victim->item->level >= victim->item->resourceClass->GetTopLevel();
+    if (!isVictimTop && !isFull)
         return false;
     Tile* tile = tiles->FindTile(victim->tile);
     auto from = tile ? PointOf(tile->GetSceneObject()) : std::nullopt;
     auto to = PointOf(*trash);
     if (!from || !to)
         return false;
+    if (std::getenv("LB_AUTOPLAY_TRACE"))
+        std::fprintf(stderr, "trash %s%d from tile %d (%.0f,%.0f) to (%.0f,%.0f)\n", victim->item->resourceClass->name.c_str(),
+                     victim->item->level, victim->tile, from->x, from->y, to->x, to->y);
     Drag(*from, *to);
     Wait(GlanceSeconds * 2);
     return true;
@@ -591,9 +632,9 @@ bool AutoPlayer::TapObject(const std::string& name)
 
 void AutoPlayer::Drag(glm::vec2 from, glm::vec2 to)
 {
-    // A quick drag of a third of a second, longer than the board's hold time.
+    // A finger rests on the item a moment, so the board lifts it, then slides to the target.
     host.PointerDown(from);
-    host.StepFrames(2);
+    Wait(0.35);
     constexpr int Steps = 18;
     for (int i = 1; i <= Steps; ++i) {
         host.PointerMove(from + (to - from) * (static_cast<float>(i) / Steps));
@@ -632,6 +673,23 @@ Engine::SceneObject* AutoPlayer::FindActive(const std::string& name) const
     return nullptr;
 }
 
+Engine::SceneObject* AutoPlayer::FindAnyObject(const std::string& name) const
+{
+    std::vector<Engine::SceneObject*> stack;
+    for (const auto& scene : runtime.GetScenes())
+        for (Engine::SceneObject* root : scene->GetRoots())
+            stack.push_back(root);
+    while (!stack.empty()) {
+        Engine::SceneObject* object = stack.back();
+        stack.pop_back();
+        if (object->GetName() == name)
+            return object;
+        for (Engine::SceneObject* child : object->GetChildren())
+            stack.push_back(child);
+    }
+    return nullptr;
+}
+
 std::string AutoPlayer::DescribeWaiting() const
 {
     std::string guide;
@@ -639,7 +697,9 @@ std::string AutoPlayer::DescribeWaiting() const
         guide = " at step " + std::to_string(tutorial->GetChapter()) + " of the board's guide (hole spot " +
                 std::to_string(static_cast<int>(tutorial->GetHoleSpot())) + ")";
     return waitingFor + guide + " (mode \"" + const_cast<GameScriptHost&>(host).GetActiveModeId() + "\", " +
-           std::to_string(GetDreamPoints()) + " dream points, " + std::to_string(CountCompleteQuests()) + " quests complete)";
+           std::to_string(GetDreamPoints()) + " dream points, " + std::to_string(CountCompleteQuests()) + " quests complete, " +
+           std::to_string(stats.merges) + " merges, " + std::to_string(stats.orders) + " orders, " +
+           std::to_string(static_cast<int>(stats.waitingSeconds / 60.0)) + " minutes waiting)";
 }
 
 int AutoPlayer::CountCompleteQuests() const

@@ -70,6 +70,8 @@ private:
 
     std::optional<glm::vec2> PointOf(Engine::SceneObject& object) const;
     Engine::SceneObject* FindActive(const std::string& name) const;
+    // Also among hidden objects (the trash can shows only while an item is lifted).
+    Engine::SceneObject* FindAnyObject(const std::string& name) const;
     std::string DescribeWaiting() const;
     int CountCompleteQuests() const;
     int CountCompleteChapters() const;
