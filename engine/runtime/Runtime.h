@@ -82,6 +82,7 @@ public:
 
     double GetFrameTime() const { return options.frameTime; }
     bool AreDeveloperKeysEnabled() const { return options.areDeveloperKeysEnabled; }
+    void SetDeveloperKeysEnabled(bool isEnabled) { options.areDeveloperKeysEnabled = isEnabled; }
     const std::string& GetStartModeId() const { return options.startModeId; }
 
 private:

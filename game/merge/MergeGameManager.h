@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace Engine {
+class Animator;
 class Image;
 class Label;
 class Prefab;
@@ -22,6 +23,9 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Modules::Framework::GameState::Managers {
+class GameStateManager;
+}
 namespace Modules::Framework::Currency::Managers {
 class CurrencyManager;
 }
@@ -176,6 +180,7 @@ private:
     Engine::Ref<MergeQuestManager> questManager;
     Engine::Ref<Supply> supplyButton;
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> balances;
+    Engine::Ref<Framework::GameState::Managers::GameStateManager> gameStateManager;
     Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 
     Engine::RoutineHandle clickedOnResource;
@@ -188,6 +193,7 @@ private:
     Engine::Ref<Tile> tileBelowPointer;
     Engine::Ref<Tile> tileBelowPointerToDrag;
     Engine::Ref<TrashCan> trashCanUnderPointer;
+    Engine::Ref<Engine::Animator> trashCanAnimator; // "Activate" when it eats an item; "HoveredOver" is reset then
 };
 
 } // namespace Modules::Game::Merge

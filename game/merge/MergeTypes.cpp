@@ -12,11 +12,13 @@
 #include "game/merge/MergeTileMapData.h"
 #include "game/merge/MergeTutorial.h"
 #include "game/merge/Resource.h"
+#include "game/merge/ResourceBadges.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/Supply.h"
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
+#include "game/merge/TrashCanLid.h"
 #include "game/merge/modes/MergeGameMode.h"
 #include "game/merge/popups/MergeGamePopup.h"
 #include "game/merge/popups/MergeLevelUpPopup.h"
@@ -45,6 +47,8 @@ void RegisterMergeTypes()
     RegisterComponent<Supply>("Supply");
     RegisterComponent<MergeGameManager>("MergeGameManager").Order(-10);
     RegisterComponent<Resource>("Resource");
+    RegisterComponent<ResourceBadges>("ResourceBadges");
+    RegisterComponent<TrashCanLid>("TrashCanLid");
     RegisterComponent<TrashCan>("TrashCan");
     RegisterComponent<MergeTutorial>("MergeTutorial");
     RegisterComponent<MergeGameCamera>("MergeGameCamera");
