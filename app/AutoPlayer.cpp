@@ -138,9 +138,7 @@ int AutoPlayer::Run()
             exitCode = 0;
             break;
         }
-        // Progress is anything the player would notice: a merge, an order, a quest, a new screen.
-        const int mark = stats.merges * 7 + stats.orders * 131 + CountCompleteQuests() * 1031 + GetDreamPoints() +
-                         static_cast<int>(std::hash<std::string>()(host.GetActiveModeId()) % 997);
+        const int mark = ProgressMark();
         if (mark != lastProgressMark) {
             lastProgressMark = mark;
             lastProgressAt = now;
@@ -184,6 +182,10 @@ AutoPlayer::Outcome AutoPlayer::Think()
         return Outcome::Acted;
     if (mode == "login")
         return PlayTitle();
+    if (mode != lastMode) {
+        lastMode = mode;
+        mapSince = Engine::Time::GameTime();
+    }
     if (mode == "main")
         return PlayMap();
     if (mode == "merge")
@@ -342,9 +344,22 @@ AutoPlayer::Outcome AutoPlayer::PlayTitle()
 
 AutoPlayer::Outcome AutoPlayer::PlayMap()
 {
+    auto* chapterStates = FindInScenes<Modules::Game::QuestSystem::Managers::QuestChapterStateManager>(runtime);
+    if (chapterStates && !IsStoryStarted()) {
+        waitingFor = "the first chapter to begin";
+        // The map begins the story by itself once it has a way to; until then the bot opens it the
+        // way the game's own scripts do.
+        if (!FindActive("QuestBookButton") && Engine::Time::GameTime() - mapSince > 3.0 && host.EnterQuestMode("")) {
+            Wait(GlanceSeconds * 2);
+            return Outcome::Acted;
+        }
+        Wait(GlanceSeconds);
+        return Outcome::Acted;
+    }
+    const std::string questId = CheapestOpenQuest();
     const int price = CheapestOpenQuestPrice();
-    if (price >= 0 && GetDreamPoints() >= price) {
-        waitingFor = "the quest book to offer a quest of " + std::to_string(price) + " dream points";
+    if (!questId.empty() && GetDreamPoints() >= price) {
+        waitingFor = "the quest book to offer \"" + questId + "\" for " + std::to_string(price) + " dream points";
         if (Engine::SceneObject* start = FindActive("QuestStartButton")) {
             if (auto point = PointOf(*start)) {
                 Tap(*point);
@@ -356,9 +371,15 @@ AutoPlayer::Outcome AutoPlayer::PlayMap()
             Wait(GlanceSeconds * 2);
             return Outcome::Acted;
         }
+        // A map without its quest book yet: the quest is bought the way the game's scripts buy it.
+        if (host.EnterQuestMode(questId)) {
+            Wait(GlanceSeconds * 2);
+            return Outcome::Acted;
+        }
         return Outcome::Waiting;
     }
-    waitingFor = "the Dream button on the map";
+    if (questId.empty())
+        waitingFor = "a quest to open: every unlocked quest is complete, yet the story is not";
     if (TapObject("DreamBoardButton")) {
         Wait(2.5); // the loading screen
         return Outcome::Acted;
@@ -382,8 +403,12 @@ AutoPlayer::Outcome AutoPlayer::PlayBoard()
     }
     if (GoHomeWhenRich())
         return Outcome::Acted;
-    if (DeliverOrder() || Merge() || UseGenerator() || UseSupply() || ThrowAway())
+    const bool hasQuestToBuy = !CheapestOpenQuest().empty();
+    if (DeliverOrder() || Merge() || UseGenerator() || UseSupply() || ThrowAway()) {
+        if (!hasQuestToBuy && IsStoryStarted())
+            waitingFor = "a quest to open: every unlocked quest is complete, yet the story is not";
         return Outcome::Acted;
+    }
     waitingFor = "a generator, the supply or an order to recharge on the dream board";
     if (std::getenv("LB_AUTOPLAY_TRACE")) {
         std::string line = "waiting at " + std::to_string(static_cast<int>(Engine::Time::GameTime())) + " s; orders:";
@@ -702,6 +727,25 @@ std::string AutoPlayer::DescribeWaiting() const
            std::to_string(static_cast<int>(stats.waitingSeconds / 60.0)) + " minutes waiting)";
 }
 
+// Changes whenever the player gets closer to the end: the guide and the gate passed, a quest
+// unlocked or complete, and, while a quest is open to buy, every merge, order and dream point
+// towards its price. Playing the board with nothing to buy is not progress.
+int AutoPlayer::ProgressMark() const
+{
+    int mark = CountCompleteQuests() * 100003 + CountCompleteChapters() * 1000003;
+    if (auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestStateManager>(runtime))
+        for (const auto& state : states->questStateCollection)
+            mark += state.unlocked ? 10007 : 0;
+    if (auto* tutorial = FindInScenes<Modules::Game::Merge::MergeTutorial>(runtime))
+        mark += tutorial->GetChapter() * 101;
+    const std::string mode = const_cast<GameScriptHost&>(host).GetActiveModeId();
+    if (mode == "legal" || mode == "login")
+        mark += static_cast<int>(std::hash<std::string>()(mode) % 997);
+    if (!CheapestOpenQuest().empty() || mode == "quest")
+        mark += GetDreamPoints() + stats.merges * 7 + stats.orders * 131 + (mode == "quest" ? 3 : 0);
+    return mark;
+}
+
 int AutoPlayer::CountCompleteQuests() const
 {
     auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestStateManager>(runtime);
@@ -727,6 +771,13 @@ int AutoPlayer::CountCompleteChapters() const
     return count;
 }
 
+bool AutoPlayer::IsStoryStarted() const
+{
+    auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestChapterStateManager>(runtime);
+    return states && std::any_of(states->questChapterStateCollection.begin(), states->questChapterStateCollection.end(),
+                                 [](const auto& state) { return state.unlocked; });
+}
+
 bool AutoPlayer::IsStoryComplete() const
 {
     auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestChapterStateManager>(runtime);
@@ -742,6 +793,28 @@ int AutoPlayer::GetDreamPoints() const
 {
     auto* currencies = FindInScenes<Modules::Framework::Currency::Managers::CurrencyManager>(runtime);
     return currencies ? currencies->GetAmount(DreamPoints) : 0;
+}
+
+std::string AutoPlayer::CheapestOpenQuest() const
+{
+    auto* states = FindInScenes<Modules::Game::QuestSystem::Managers::QuestStateManager>(runtime);
+    if (!states || !states->questChapterCollection)
+        return "";
+    std::string cheapest;
+    int price = 0;
+    for (const auto& chapter : *states->questChapterCollection) {
+        if (!chapter)
+            continue;
+        for (const auto& quest : *chapter) {
+            if (!quest || !quest->IsNormal() || !states->IsQuestUnlocked(quest->questId) || states->IsQuestComplete(quest->questId))
+                continue;
+            if (cheapest.empty() || quest->costs.amount < price) {
+                cheapest = quest->questId;
+                price = quest->costs.amount;
+            }
+        }
+    }
+    return cheapest;
 }
 
 // The price of the cheapest quest the player may start now; -1 when none is open.

@@ -76,8 +76,11 @@ private:
     int CountCompleteQuests() const;
     int CountCompleteChapters() const;
     bool IsStoryComplete() const;
+    bool IsStoryStarted() const;
+    int ProgressMark() const;
     int GetDreamPoints() const;
     int CheapestOpenQuestPrice() const;
+    std::string CheapestOpenQuest() const; // empty when no quest is open
 
     bool IsRefused(int fromTile, int toTile) const;
 
@@ -96,6 +99,8 @@ private:
     double lastProgressAt = 0.0;
     int lastProgressMark = -1;
     std::vector<RefusedMove> refusedMoves;
+    std::string lastMode;
+    double mapSince = 0.0; // game time the current mode began
 };
 
 } // namespace Lanternbrook
