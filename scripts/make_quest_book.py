@@ -121,7 +121,7 @@ def main():
         obj("Slot", [rt(112, 112, -176, 0), img("shape:panel?w=112&h=112&r=20&fill=#FFE3B3&border=#FFB347&bw=3", id="slot")],
             [obj("Thumbnail", [rt(80, 80), img("", id="thumb", preserveAspect=True)])]),
         obj("Title", [rt(190, 110, -5, 0), label("title", "", 26, bold=True, align="MiddleLeft", wrapping=True)]),
-        obj("PriceButton", [rt(140, 72, 162, 0),
+        obj("QuestStartButton", [rt(140, 72, 162, 0),
                             img("shape:panel?w=140&h=72&r=36&fill=#2BB3A3&border=#FFB347&bw=4&shadow=1", raycastTarget=True),
                             {"type": "Button", "id": "press"},
                             {"type": "SubmitButton", "id": "button", "button": "@press", "textLabel": "@price",
