@@ -9,6 +9,7 @@ game=$1 root=$2 store=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib/new_player.sh"
 
 # A player past the guided first visit, one experience point short of level 2, with two level-2
 # flowers on the board for the first order and the starter pair of sprouts on tiles 24 and 25.
@@ -83,7 +84,7 @@ tap-text Accept
 wait 1.5
 tap-text Play
 wait 1
-expect-mode main
+$intro
 screenshot $shots/home.png
 tap-object SettingsButton
 wait 1.5
