@@ -11,9 +11,35 @@ rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 save="$work/save/save.db"
+
+# The engine's flow is checked on a short first chapter of its own: the shipped chapter's intro, its
+# first quest and its lantern quest with only their dialogue lines, fades and room, so the story's
+# length and the map's own steps do not change what this test taps through.
+cp -r "$2/content" "$work/content"
+python3 - "$work/content/story" <<'TRIM'
+import json, sys
+folder = sys.argv[1]
+kept = {"c1_intro_fade", "c1_intro_1", "c1_intro_2", "c1_intro_3", "c1_rubble_1", "c1_rubble_2", "c1_lantern_1", "c2_intro_1"}
+def trim(quest):
+    quest["steps"] = [s for s in quest["steps"] if s["type"] in ("QuestStepDelay", "QuestStepBackground", "QuestStepUnlockRoom")
+                      or s.get("locaKey") in kept]
+    return quest
+chapter = json.load(open(f"{folder}/chapter1.json"))
+quests = {q["questId"]: q for q in chapter["quests"]}
+quests["c1_rubble"]["costs"]["amount"] = 10
+quests["c1_lantern"]["costs"]["amount"] = 10
+quests["c1_lantern"]["unlockOnComplete"] = ["c1_rubble"]
+chapter["quests"] = [trim(quests[i]) for i in ("c1_intro", "c1_rubble", "c1_lantern")]
+json.dump(chapter, open(f"{folder}/chapter1.json", "w"), ensure_ascii=False)
+chapter = json.load(open(f"{folder}/chapter2.json"))
+for quest in chapter["quests"]:
+    if quest["questId"] == "c2_intro":
+        trim(quest)
+json.dump(chapter, open(f"{folder}/chapter2.json", "w"), ensure_ascii=False)
+TRIM
 run() { # name, then the arguments
   local name=$1; shift
-  "$game" --headless --store "$save" --now 2026-06-01T10:00:00 --seed 3 "$@" >"$work/$name.log" 2>&1 ||
+  "$game" --headless --content "$work/content" --store "$save" --now 2026-06-01T10:00:00 --seed 3 "$@" >"$work/$name.log" 2>&1 ||
     fail "$name: $(tail -5 "$work/$name.log")"
 }
 stored() { # key: the stored JSON text
