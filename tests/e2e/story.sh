@@ -82,6 +82,9 @@ $line
 wait 0.5
 expect-mode main
 expect-no-object QuestStoryPopup
+start-quest no_such_quest
+wait 0.2
+expect-mode main
 start-quest c1_rubble
 wait 1
 $line
@@ -175,6 +178,11 @@ c3 = states(third, "questchapterstates")
 assert q3["c1_lantern"]["complete"] and q3["c2_intro"]["complete"], q3
 assert c3["chapter1"]["complete"] and c3["chapter2"]["unlocked"] and not c3["chapter2"]["complete"], c3
 assert dream(third) == 0, third["currency_state"]
+# Quest starts and first completions reach the analytics service's progression tracker.
+events = [json.loads(line) for line in open(f"{work}/save/outbox/analytics.jsonl")]
+progress = [(e["progression"], e["status"]) for e in events if e.get("event") == "progression"]
+for quest in ("quest_c1_intro", "quest_c1_rubble", "quest_c1_lantern"):
+    assert (quest, 1) in progress and (quest, 2) in progress, progress
 CHECK
 
 [ "$failures" -eq 0 ] && echo "story: all checks passed"
