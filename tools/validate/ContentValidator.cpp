@@ -553,60 +553,68 @@ private:
         }
         // Names that steps place into the world: later steps may aim at them.
         std::vector<Node> allSteps;
-        // The testers' chapters are checked like the story's, but play never reaches them.
-        std::vector<ChapterInfo> developerChapters;
+        // The testers' chapters are checked like the story's, but play never reaches them, so they
+        // are left out of the reachability check and of the summary.
         Node developerList = collection.Member("developerChapters");
-        for (Node currentList : { list, developerList }) {
-            if (!currentList || !currentList->is_array())
+        if (developerList && !developerList->is_array()) {
+            Problem(developerList.where, "a list of chapters");
+            developerList = Node{ nullptr, developerList.where };
+        }
+        const size_t playedCount = list->size();
+        const size_t developerCount = developerList ? developerList->size() : 0;
+        for (size_t entry = 0; entry < playedCount + developerCount; ++entry) {
+            const bool isPlayed = entry < playedCount;
+            const Node& chapterList = isPlayed ? list : developerList;
+            const size_t c = isPlayed ? entry : entry - playedCount;
+            Node chapter = Resolve(chapterList.Element(c));
+            if (!chapter) {
+                Problem(chapterList.Element(c).where, "a chapter");
                 continue;
-            const bool isPlayed = currentList.value == list.value;
-            for (size_t c = 0; c < currentList->size(); ++c) {
-                Node chapter = Resolve(currentList.Element(c));
-                if (!chapter) {
-                    Problem(currentList.Element(c).where, "a chapter");
-                    continue;
-                }
-                ChapterInfo info{ chapter.String("chapterId"), {}, chapter.where };
-                if (info.chapterId.empty())
-                    Problem(chapter.where / "chapterId", "a chapter id");
-                else if (!chapterIds.emplace(info.chapterId, chapter.where).second)
-                    Problem(chapter.where / "chapterId", "a chapter id used once (\"" + info.chapterId + "\" is taken)");
-                UseText(chapter.Member("title"));
-                UseText(chapter.Member("subTitle"));
-                UseText(chapter.Member("slug"));
-                CheckPicture(chapter.Member("thumbnail"));
-                report.summary.chapters += isPlayed ? 1 : 0;
-
-                Node questList = chapter.Member("quests");
-                if (!questList || !questList->is_array() || questList->empty()) {
-                    Problem(questList.where, "at least one quest");
-                    (isPlayed ? chapters : developerChapters).push_back(info);
-                    continue;
-                }
-                for (size_t q = 0; q < questList->size(); ++q) {
-                    Node quest = Resolve(questList.Element(q));
-                    if (!quest) {
-                        Problem(questList.Element(q).where, "a quest");
-                        continue;
-                    }
-                    QuestInfo questInfo = ReadQuest(quest, info.chapterId, isPlayed);
-                    if (questInfo.questId.empty())
-                        Problem(quest.where / "questId", "a quest id");
-                    else if (!questIds.emplace(questInfo.questId, quest.where).second)
-                        Problem(quest.where / "questId", "a quest id used once (\"" + questInfo.questId + "\" is taken)");
-                    info.quests.push_back(quests.size());
-                    quests.push_back(std::move(questInfo));
-                    report.summary.quests += isPlayed ? 1 : 0;
-                    Node steps = quest.Member("steps");
-                    if (!steps || !steps->is_array() || steps->empty()) {
-                        Problem(steps.where, "at least one step");
-                        continue;
-                    }
-                    for (size_t s = 0; s < steps->size(); ++s)
-                        allSteps.push_back(steps.Element(s));
-                }
-                (isPlayed ? chapters : developerChapters).push_back(std::move(info));
             }
+            ChapterInfo info{ chapter.String("chapterId"), {}, chapter.where };
+            if (info.chapterId.empty())
+                Problem(chapter.where / "chapterId", "a chapter id");
+            else if (!chapterIds.emplace(info.chapterId, chapter.where).second)
+                Problem(chapter.where / "chapterId", "a chapter id used once (\"" + info.chapterId + "\" is taken)");
+            UseText(chapter.Member("title"));
+            UseText(chapter.Member("subTitle"));
+            UseText(chapter.Member("slug"));
+            CheckPicture(chapter.Member("thumbnail"));
+            if (isPlayed)
+                ++report.summary.chapters;
+
+            Node questList = chapter.Member("quests");
+            if (!questList || !questList->is_array() || questList->empty()) {
+                Problem(questList.where, "at least one quest");
+                if (isPlayed)
+                    chapters.push_back(info);
+                continue;
+            }
+            for (size_t q = 0; q < questList->size(); ++q) {
+                Node quest = Resolve(questList.Element(q));
+                if (!quest) {
+                    Problem(questList.Element(q).where, "a quest");
+                    continue;
+                }
+                QuestInfo questInfo = ReadQuest(quest, info.chapterId);
+                if (questInfo.questId.empty())
+                    Problem(quest.where / "questId", "a quest id");
+                else if (!questIds.emplace(questInfo.questId, quest.where).second)
+                    Problem(quest.where / "questId", "a quest id used once (\"" + questInfo.questId + "\" is taken)");
+                info.quests.push_back(quests.size());
+                quests.push_back(std::move(questInfo));
+                if (isPlayed)
+                    ++report.summary.quests;
+                Node steps = quest.Member("steps");
+                if (!steps || !steps->is_array() || steps->empty()) {
+                    Problem(steps.where, "at least one step");
+                    continue;
+                }
+                for (size_t s = 0; s < steps->size(); ++s)
+                    allSteps.push_back(steps.Element(s));
+            }
+            if (isPlayed)
+                chapters.push_back(std::move(info));
         }
 
         for (const Node& step : allSteps)
@@ -629,7 +637,7 @@ private:
         CheckReachable(chapters, quests);
     }
 
-    QuestInfo ReadQuest(const Node& quest, const std::string& chapterId, bool isPlayed)
+    QuestInfo ReadQuest(const Node& quest, const std::string& chapterId)
     {
         QuestInfo info;
         info.questId = quest.String("questId");
@@ -643,8 +651,7 @@ private:
         if (Node list = quest.Member("unlockOnComplete"); list && list->is_array())
             for (const auto& id : *list)
                 info.unlockOnComplete.push_back(id.is_string() ? id.get<std::string>() : std::string());
-        // The testers' quests are unlocked by their keys, never by the rules.
-        if (isPlayed && info.unlockCondition == "UnlockOnComplete" && info.unlockOnComplete.empty())
+        if (info.unlockCondition == "UnlockOnComplete" && info.unlockOnComplete.empty())
             Problem(quest.where / "unlockOnComplete", "the quests that unlock this one (it unlocks on their completion)");
 
         if (!info.isHidden) {
