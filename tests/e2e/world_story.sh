@@ -7,15 +7,9 @@
 # in, the well is mended) and picks the bench's look; the quest complete popup leads back to the map.
 # A trip to the dream board and back, then the remaining dream points buy the next quest. A third
 # start shows the courtyard as the quests left it.
-set -uo pipefail
-game=$1 storetool=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-. "$(dirname "$0")/lib/new_player.sh"
+. "$(dirname "$0")/lib.sh"
 save="$work/save/save.db"
 # The board's guided first visit has its own test; here the player has been shown the board.
-source "$(dirname "$0")/support/finished_tutorial.sh"
 finish_tutorial "$save"
 run() { # name, then the arguments
   local name=$1; shift
@@ -153,5 +147,4 @@ assert "courtyard_rubble_1" in ids and "courtyard_rubble_2" in ids and "courtyar
 assert ("courtyard_bench", 1, 2) in journal, journal
 CHECK
 
-[ "$failures" -eq 0 ] && echo "world story: all checks passed"
-exit "$failures"
+finish "world story: all checks passed"
