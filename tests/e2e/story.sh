@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The story in the real game, headless: a fresh save goes through the consent gate and the title to
-# the home screen and into the story; the first chapter's start popup shows, its intro (two fades
+# The story in the real game, headless: a fresh save goes through the consent gate and the title
+# into the story; the first chapter's start popup shows, its intro (two fades
 # sharing one popup and three dialogue lines) is tapped through, and play returns home. A quest is
 # bought and played and its complete popup fills the chapter's bar to 50%. A second run quits in the
 # middle of the next quest: the third finds the dream points and the quest as before it, plays the
@@ -34,9 +34,7 @@ tap-text Accept
 wait 1.5
 tap-text Play
 wait 1
-expect-mode main
-start-story
-wait 0.5
+# A new player goes from the title straight into the first chapter.
 expect-mode quest
 expect-object ChapterStartPopup
 expect-text "The Dark Lanterns"
@@ -62,9 +60,13 @@ expect-mode main
 start-quest c1_rubble
 wait 1
 $line
-wait 0.5
+# Pip clears the rubble, flowers are planted, the well is mended; then the bench's look is chosen.
+wait 9
 $line
-wait 1
+wait 1.5
+expect-object DecoChooseOption
+tap-object SubmitButton
+wait 1.5
 expect-object QuestCompletePopup
 wait 2.5
 expect-text 50%

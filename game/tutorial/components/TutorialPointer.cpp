@@ -22,8 +22,10 @@ void TutorialPointer::OnLateUpdate() { Place(); }
 bool TutorialPointer::FindTargetPoint(glm::vec2& point, glm::vec2& step) const
 {
     Engine::SceneObject* control = target.Get();
-    if (!control || !control->IsActiveInHierarchy() || control->GetName() != targetName) {
+    if (!control || !control->IsActiveInHierarchy()) {
         control = targetName.empty() ? nullptr : GetScene().FindObjectByName(targetName);
+        if (control && !targetChildName.empty())
+            control = control->FindChild(targetChildName);
         target = control;
     }
     if (!control || !control->IsActiveInHierarchy())
@@ -65,6 +67,7 @@ void TutorialPointer::Place()
 void TutorialPointer::Reflect(Engine::TypeBuilder<TutorialPointer>& type)
 {
     type.Field("targetName", &TutorialPointer::targetName)
+        .Field("targetChildName", &TutorialPointer::targetChildName)
         .Field("arrow", &TutorialPointer::arrow)
         .Field("targetAnchor", &TutorialPointer::targetAnchor)
         .Field("offset", &TutorialPointer::offset)

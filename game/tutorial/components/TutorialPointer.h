@@ -20,11 +20,13 @@ namespace Modules::Game::Tutorial::Components {
 // control is shown the arrow is hidden (the hint's text still tells the player what to do).
 //   {"type": "TutorialPointer", "targetName": "DreamBoardButton", "arrow": "@finger",
 //    "targetAnchor": [0.5, 1], "offset": [0, 40]}
-// targetAnchor is the point of the control's rectangle (0..1 on each axis); offset moves the arrow
+// With targetChildName the finger points at that child of the named object instead (the start
+// button of one entry of a list). targetAnchor is the point of the control's rectangle (0..1 on each axis); offset moves the arrow
 // from there in canvas units of the control's canvas, and the arrow bobs along it.
 class TutorialPointer : public Engine::Component {
 public:
     std::string targetName;
+    std::string targetChildName; // a control inside the named object (a list entry's button); empty: the object itself
     Engine::Ref<Engine::SceneObject> arrow;
     glm::vec2 targetAnchor{ 0.5f, 1.0f };
     glm::vec2 offset{ 0.0f, 40.0f };
