@@ -5,11 +5,7 @@
 # bought and played and its complete popup fills the chapter's bar to 50%. A second run quits in the
 # middle of the next quest: the third finds the dream points and the quest as before it, plays the
 # quest to the end, sees the bar reach 100%, closes the chapter and is greeted by the next one.
-set -uo pipefail
-game=$1 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 save="$work/save/save.db"
 run() { # name, then the arguments
   local name=$1; shift
@@ -161,5 +157,4 @@ for quest in ("quest_c1_intro", "quest_c1_rubble", "quest_c1_lantern"):
     assert (quest, 1) in progress and (quest, 2) in progress, progress
 CHECK
 
-[ "$failures" -eq 0 ] && echo "story: all checks passed"
-exit "$failures"
+finish "story: all checks passed"

@@ -308,8 +308,23 @@ TEST_F(MapHintsTest, TheShownHintTypesItsTextAndPointsAtTheDreamBoardButtonOnlyO
     EXPECT_TRUE(Hint("quest_book_after_quest").IsVisible());
     EXPECT_FALSE(content->IsActiveSelf());
     Modes().SwitchTo("main");
-    Step();
+    StepSeconds(4.0);
     EXPECT_TRUE(content->IsActiveSelf());
+    Engine::Label* label = content->FindComponentInChildren<Engine::Label>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Well done! Open the quest book again to see what comes next.");
+
+    // A hint shown while a story plays is typed out once the map is back.
+    StartGame(Story::FirstQuestOpen, 20);
+    Modes().SwitchTo("quest");
+    ModeChange("merge", "main");
+    ASSERT_EQ(Visible(), Strings{ "start_next_quest" });
+    Engine::SceneObject* shownLater = Hint("start_next_quest").content.Get();
+    EXPECT_FALSE(shownLater->IsActiveSelf());
+    Modes().SwitchTo("main");
+    StepSeconds(4.0);
+    EXPECT_EQ(shownLater->FindComponentInChildren<Engine::Label>(true)->GetText(),
+              "You have enough dream points. Open the quest book to start the next quest!");
 }
 
 } // namespace
