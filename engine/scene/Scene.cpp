@@ -267,65 +267,115 @@ void Scene::DestroyAll()
         Destroy(*root);
     RunDestroyPhase();
     routines.clear();
+    routineIdsByOwner.clear();
+    polledRoutines.clear();
+    wakeQueue.clear();
 }
 
 // Section: routines
 
+namespace {
+
+// The heap keeps the earliest wake time on top; equal times wake in start order.
+bool WakesLater(const auto& a, const auto& b)
+{
+    if (a.time != b.time)
+        return a.time > b.time;
+    return a.id > b.id;
+}
+
+} // namespace
+
 RoutineHandle Scene::AddRoutine(Component& owner, Routine routine)
 {
     const uint64_t id = nextRoutineId++;
-    routines.push_back(std::make_unique<RoutineEntry>(RoutineEntry{ id, &owner, std::move(routine) }));
+    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{ id, &owner, std::move(routine) });
+    ScheduleRoutine(*entry);
+    routines.emplace(id, std::move(entry));
+    routineIdsByOwner[&owner].push_back(id);
     return { id };
+}
+
+void Scene::ScheduleRoutine(const RoutineEntry& entry)
+{
+    const Routine::Wake wake = entry.routine.GetWake();
+    if (wake.kind == Routine::WaitKind::Seconds) {
+        wakeQueue.push_back({ wake.time, wake.frame, entry.id });
+        std::push_heap(wakeQueue.begin(), wakeQueue.end(), WakesLater<TimedWake, TimedWake>);
+    } else {
+        polledRoutines.push_back(entry.id);
+    }
+}
+
+void Scene::ForgetRoutine(uint64_t id)
+{
+    const auto found = routines.find(id);
+    if (found == routines.end())
+        return;
+    if (const auto owned = routineIdsByOwner.find(found->second->owner); owned != routineIdsByOwner.end()) {
+        std::erase(owned->second, id);
+        if (owned->second.empty())
+            routineIdsByOwner.erase(owned);
+    }
+    routines.erase(found);
 }
 
 void Scene::StopRoutine(uint64_t id)
 {
-    for (const auto& boxed : routines) {
-        RoutineEntry& entry = *boxed;
-        if (entry.id != id)
-            continue;
-        entry.isStopped = true;
-        // A routine cannot destroy its own frame while it runs; that one is freed after it suspends.
-        if (&entry != runningRoutine)
-            entry.routine.Destroy();
-    }
-    if (!isInRoutinePhase)
-        CompactRoutines();
+    const auto found = routines.find(id);
+    if (found == routines.end())
+        return;
+    RoutineEntry& entry = *found->second;
+    entry.isStopped = true;
+    // A routine cannot destroy its own frame while it runs; that one is freed after it suspends.
+    if (&entry != runningRoutine)
+        ForgetRoutine(id);
 }
 
 void Scene::StopRoutinesOf(const Component& owner)
 {
-    bool any = false;
-    for (const auto& boxed : routines) {
-        RoutineEntry& entry = *boxed;
-        if (entry.owner != &owner || entry.isStopped)
-            continue;
-        entry.isStopped = true;
-        any = true;
-        if (&entry != runningRoutine)
-            entry.routine.Destroy();
-    }
-    if (any && !isInRoutinePhase)
-        CompactRoutines();
-}
-
-void Scene::CompactRoutines()
-{
-    std::erase_if(routines, [](const auto& entry) { return entry->isStopped || entry->routine.IsDone(); });
+    const auto owned = routineIdsByOwner.find(&owner);
+    if (owned == routineIdsByOwner.end())
+        return;
+    const std::vector<uint64_t> ids = owned->second;
+    for (uint64_t id : ids)
+        StopRoutine(id);
 }
 
 void Scene::RunRoutinePhase()
 {
     if (routines.empty())
         return;
-    isInRoutinePhase = true;
     const int64_t frame = Time::FrameCount();
     const double now = Time::GameTime();
-    // Routines started during this phase were just run up to their first wait; they are appended and
-    // are not resumed before the next frame. Indices stay valid: nothing is erased until the end.
-    const size_t count = routines.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineEntry& entry = *routines[i];
+
+    // Due this frame: every polled routine and the queue's front up to now. Routines started or
+    // re-filed while this phase runs are not resumed before the next frame.
+    std::vector<uint64_t>& due = dueScratch;
+    due.clear();
+    due.swap(polledRoutines);
+    std::vector<TimedWake> tooEarly; // due by time but filed in this very frame (a wait of 0 s)
+    while (!wakeQueue.empty() && wakeQueue.front().time <= now + Routine::TimeTolerance) {
+        std::pop_heap(wakeQueue.begin(), wakeQueue.end(), WakesLater<TimedWake, TimedWake>);
+        const TimedWake wake = wakeQueue.back();
+        wakeQueue.pop_back();
+        if (wake.frame > frame)
+            tooEarly.push_back(wake);
+        else
+            due.push_back(wake.id);
+    }
+    for (const TimedWake& wake : tooEarly) {
+        wakeQueue.push_back(wake);
+        std::push_heap(wakeQueue.begin(), wakeQueue.end(), WakesLater<TimedWake, TimedWake>);
+    }
+    // Routines resume in the order they were started, whatever they waited for.
+    std::sort(due.begin(), due.end());
+
+    for (uint64_t id : due) {
+        const auto found = routines.find(id);
+        if (found == routines.end())
+            continue; // stopped or finished since it was filed
+        RoutineEntry& entry = *found->second;
         if (entry.isStopped)
             continue;
         runningRoutine = &entry;
@@ -335,17 +385,19 @@ void Scene::RunRoutinePhase()
             Log::Error(std::string("Routine failed: ") + error.what());
         }
         runningRoutine = nullptr;
-        if (entry.isStopped)
-            entry.routine.Destroy();
+        if (entry.isStopped || entry.routine.IsDone())
+            ForgetRoutine(id);
+        else
+            ScheduleRoutine(entry);
     }
-    isInRoutinePhase = false;
-    CompactRoutines();
+    // Keep the poll list in start order for the next frame.
+    std::sort(polledRoutines.begin(), polledRoutines.end());
 }
 
 size_t Scene::GetRunningRoutineCount() const
 {
     return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](const auto& entry) {
-        return !entry->isStopped && !entry->routine.IsDone();
+        return !entry.second->isStopped && !entry.second->routine.IsDone();
     }));
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -85,6 +86,12 @@ private:
         Routine routine;
         bool isStopped = false;
     };
+    // A routine waiting for a game time, filed in the wake queue under that time.
+    struct TimedWake {
+        double time;
+        int64_t frame;
+        uint64_t id;
+    };
 
     void MarkHierarchyChanged() { isUpdateListDirty = true; }
     void RunActivation(std::vector<Component*>& toEnable, std::vector<Component*>& toDisable);
@@ -105,7 +112,11 @@ private:
     RoutineHandle AddRoutine(Component& owner, Routine routine);
     void StopRoutine(uint64_t id);
     void StopRoutinesOf(const Component& owner);
-    void CompactRoutines();
+    // Files a suspended routine by what it waits for: a time goes into the wake queue, everything
+    // else (the next frame, a condition) is looked at every frame.
+    void ScheduleRoutine(const RoutineEntry& entry);
+    // Frees a finished or stopped routine that is not running.
+    void ForgetRoutine(uint64_t id);
 
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;
@@ -121,10 +132,17 @@ private:
     };
     std::vector<PendingDestroy> destroyQueue;
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines; // boxed: entries must not move while one runs
+    // Routines by id; boxed, so an entry stays put while it runs and others come and go. A frame
+    // touches only the routines that are due: those polled every frame (next frame, conditions) and
+    // the front of the wake queue. Queue and poll list name routines by id; an id whose routine is
+    // gone is skipped when it comes up.
+    std::unordered_map<uint64_t, std::unique_ptr<RoutineEntry>> routines;
+    std::unordered_map<const Component*, std::vector<uint64_t>> routineIdsByOwner;
+    std::vector<uint64_t> polledRoutines;
+    std::vector<TimedWake> wakeQueue; // a min-heap on time
+    std::vector<uint64_t> dueScratch;
     uint64_t nextRoutineId = 1;
     const RoutineEntry* runningRoutine = nullptr;
-    bool isInRoutinePhase = false;
 };
 
 } // namespace Engine
