@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/StartTypes.h"
+#include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
 
 namespace Modules::Game {
@@ -9,6 +10,7 @@ void RegisterGameTypes()
 {
     Merge::RegisterMergeTypes();
     RegisterStartTypes();
+    DecorationSystem::RegisterDecorationTypes();
 }
 
 } // namespace Modules::Game

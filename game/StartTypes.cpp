@@ -3,6 +3,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "game/modes/legal/LegalGameMode.h"
 #include "game/modes/login/LoginGameMode.h"
+#include "game/modes/main/MainGameMode.h"
 #include "game/ui/panels/coins/CoinsPanel.h"
 #include "game/ui/panels/dream_points/DreamPointsPanel.h"
 
@@ -14,6 +15,7 @@ void RegisterStartTypes()
     using Framework::GameModes::GameModeBehaviour;
     RegisterComponent<Modes::Legal::LegalGameMode>("LegalGameMode").Base<GameModeBehaviour>();
     RegisterComponent<Modes::Login::LoginGameMode>("LoginGameMode").Base<GameModeBehaviour>();
+    RegisterComponent<Modes::Main::MainGameMode>("MainGameMode").Base<GameModeBehaviour>();
     RegisterComponent<UI::Panels::Currency::CurrencyPanel>("CurrencyPanel").Base<::Framework::UI::Panels::PanelBehaviour>();
     RegisterComponent<UI::Panels::Coins::CoinsPanel>("CoinsPanel").Base<UI::Panels::Currency::CurrencyPanel>();
     RegisterComponent<UI::Panels::DreamPoints::DreamPointsPanel>("DreamPointsPanel")

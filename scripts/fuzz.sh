@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz ${LB_CONFIGURE_ARGS:+"$LB_CONFIGURE_ARGS"} >/dev/null
 cmake --build --preset fuzz --target fuzz_targets -j 8
 
 root=$(pwd)

@@ -12,13 +12,15 @@ if [ "${CI:-}" = "true" ]; then
   # A CI machine starts empty and may have little disk: no compiler cache to fill, and each build
   # folder goes once its tests have passed.
   export CCACHE_DISABLE=1
+  # Line tables are enough for a failure's backtrace and take a third of the room of full debug info.
+  export LB_CONFIGURE_ARGS="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
   df -h . | tail -1 | awk '{print "== disk: " $4 " free"}'
 fi
 
 run_preset() {
   local preset=$1
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" ${LB_CONFIGURE_ARGS:+"$LB_CONFIGURE_ARGS"} >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"

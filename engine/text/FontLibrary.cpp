@@ -10,10 +10,11 @@
 namespace Engine {
 namespace {
 
-FontLibrary::FaceFiles FamilyFiles(std::string_view family, FontLocator::Width width = FontLocator::Width::Normal)
+FontLibrary::FaceFiles FamilyFiles(const FontLocator& locator, std::string_view family,
+                                   FontLocator::Width width = FontLocator::Width::Normal)
 {
-    FontLibrary::FaceFiles files{ FontLocator::Find(family, false, false, width), FontLocator::Find(family, true, false, width),
-                                  FontLocator::Find(family, false, true, width), FontLocator::Find(family, true, true, width) };
+    FontLibrary::FaceFiles files{ locator.Find(family, false, false, width), locator.Find(family, true, false, width),
+                                  locator.Find(family, false, true, width), locator.Find(family, true, true, width) };
     // A family that is not installed keeps a name in the file slot, so the warning says what is
     // missing and the face falls back to the default one.
     if (files.regular.empty())
@@ -37,12 +38,13 @@ FontLibrary::FontLibrary()
         else
             ownsTtf = true;
     }
-    AddFace("default", FamilyFiles("DejaVu Sans"));
+    const FontLocator locator;
+    AddFace("default", FamilyFiles(locator, "DejaVu Sans"));
     faces["sans"] = faces["default"];
-    AddFace("condensed", FamilyFiles("DejaVu Sans", FontLocator::Width::Condensed));
-    AddFace("serif", FamilyFiles("DejaVu Serif"));
-    AddFace("mono", FamilyFiles("DejaVu Sans Mono"));
-    emojiPath = FontLocator::Find("Noto Color Emoji", false, false);
+    AddFace("condensed", FamilyFiles(locator, "DejaVu Sans", FontLocator::Width::Condensed));
+    AddFace("serif", FamilyFiles(locator, "DejaVu Serif"));
+    AddFace("mono", FamilyFiles(locator, "DejaVu Sans Mono"));
+    emojiPath = locator.Find("Noto Color Emoji", false, false);
     if (emojiPath.empty())
         emojiPath = "Noto Color Emoji";
 }

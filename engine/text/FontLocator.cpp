@@ -28,16 +28,24 @@ int IntegerOf(FcPattern* pattern, const char* object, int fallback)
 
 } // namespace
 
-std::filesystem::path FontLocator::Find(std::string_view family, bool isBold, bool isItalic, Width width)
+FontLocator::FontLocator() : config(FcInitLoadConfigAndFonts()) {}
+
+FontLocator::~FontLocator()
 {
-    if (!FcInit())
+    if (config)
+        FcConfigDestroy(config);
+}
+
+std::filesystem::path FontLocator::Find(std::string_view family, bool isBold, bool isItalic, Width width) const
+{
+    if (!config)
         return {};
     const std::string familyName(family);
     std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(familyName.c_str()));
     std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
         FcObjectSetBuild(FC_FILE, FC_WEIGHT, FC_SLANT, FC_WIDTH, static_cast<char*>(nullptr)));
-    std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(config, pattern.get(), objects.get()));
     if (!fonts)
         return {};
 

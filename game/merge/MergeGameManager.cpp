@@ -12,6 +12,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/currency/managers/CurrencyManager.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardRecordRestore.h"
@@ -60,6 +61,7 @@ void MergeGameManager::FindBoardParts()
     tileManager = GetScene().FindFirst<TileManager>();
     questManager = GetScene().FindFirst<MergeQuestManager>();
     supplyButton = GetScene().FindFirst<Supply>();
+    balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
 }
 
 void MergeGameManager::SetCatalog(ResourceCatalog catalog)
@@ -182,9 +184,23 @@ void MergeGameManager::Save()
     // start, so leaving the board within a second of a merge loses nothing.
     mergeGameState.xp = std::max(mergeGameState.xp, xpTarget);
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    store.BeginBatch();
     store.SetString(MergeGameState::StoreKey, WriteBoardRecord(mergeGameState));
-    if (!store.Save())
+    // Balances that were never read from the store are not written: a board saved before the game
+    // state was loaded must not put the default balances over the player's.
+    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get(); currencies && currencies->IsLoaded())
+        currencies->SaveGameState();
+    store.Save();
+    if (!store.EndBatch())
         Engine::Log::Error("Could not save the merge board");
+}
+
+void MergeGameManager::CreditReward(int currencyId, int amount)
+{
+    if (!balances)
+        balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get())
+        currencies->Credit(currencyId, amount);
 }
 
 void MergeGameManager::ResumeAfterHidden()
@@ -332,6 +348,10 @@ Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
         mergeGameState.level = currentLevel;
         mergeGameState.xp = shown;
         if (isLevelUp) {
+            // The level's coins are paid the moment it is reached and saved with it; the popup only
+            // shows them.
+            CreditReward(Framework::Currency::Managers::CurrencyManager::Coins, table.GetCoinRewardForLevel(currentLevel));
+            Save();
             Engine::Audio::PlayOneShot("levelup");
             onLevelUp.Invoke(currentLevel);
             if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())

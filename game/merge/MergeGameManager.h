@@ -22,6 +22,10 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Modules::Framework::Currency::Managers {
+class CurrencyManager;
+}
+
 namespace Modules::Game::Merge {
 
 class MergeLevelDefinitions;
@@ -59,7 +63,7 @@ public:
 
     // Raised for every item created on the board (the merge tutorial listens).
     Engine::Event<Resource*> onInstantiation;
-    // Raised when the XP bar reaches a new merge level (the level-up popup pays its coins).
+    // Raised when the XP bar reaches a new merge level, after its coins were credited and saved.
     Engine::Event<int> onLevelUp;
     // Raised whenever the XP bar or level text change.
     Engine::Event<> onXpBarChanged;
@@ -69,6 +73,8 @@ public:
     // Section: the board's life.
     void StartGame(bool isFirstLaunch);
     void Load();
+    // Writes the board record and the balances in one store transaction, so a reward credited for
+    // what the board just spent is stored together with the spend or not at all.
     void Save();
     bool IsLoaded() const { return loadedOnce; }
     MergeGameState& GetRecord() { return mergeGameState; }
@@ -99,8 +105,11 @@ public:
     int GetShownXP() const { return shownXp; }
     bool IsXpAnimationRunning() const { return !xpAnimation.IsNull(); }
 
-    // Section: orders.
+    // Section: orders and rewards.
     const MergeQuest* lastCompletedQuest = nullptr;
+    // Credits a reward to the player's balance. The caller saves the board right after, which
+    // stores the balance in the same transaction as the change that earned it.
+    void CreditReward(int currencyId, int amount);
 
     // Section: authored controls.
     void ReturnToHome();
@@ -157,6 +166,7 @@ private:
     Engine::Ref<TileManager> tileManager;
     Engine::Ref<MergeQuestManager> questManager;
     Engine::Ref<Supply> supplyButton;
+    Engine::Ref<Framework::Currency::Managers::CurrencyManager> balances;
 
     Engine::RoutineHandle clickedOnResource;
     Engine::RoutineHandle smoothlyPlaceItemToCursor;

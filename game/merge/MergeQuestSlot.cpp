@@ -15,6 +15,7 @@
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/TileManager.h"
+#include "framework/currency/managers/CurrencyManager.h"
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
@@ -143,6 +144,9 @@ void MergeQuestSlot::OnClick()
         });
     }
     manager->lastCompletedQuest = &goal;
+    // The dream points are paid as the order takes its items, and the save at the end of this press
+    // stores both at once: no moment exists where the items are spent and the reward is not.
+    manager->CreditReward(Framework::Currency::Managers::CurrencyManager::DreamPoints, goal.givenDreamPoints);
     Engine::Audio::PlayOneShot("order");
     MergeQuestManager* quests = manager->GetQuestManager();
     if (quests)

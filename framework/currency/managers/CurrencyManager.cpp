@@ -75,6 +75,7 @@ void CurrencyManager::LoadGameState()
             currencyQuantityCollection = std::move(*loaded);
     }
     InitDefaults();
+    isLoaded = true;
 }
 
 void CurrencyManager::SaveGameState()

@@ -26,6 +26,8 @@ namespace Modules::Framework::Currency::Managers {
 class CurrencyManager : public GameState::Components::GameStateComponent {
 public:
     static constexpr const char* PrefsKey = "currency_state";
+    static constexpr int Coins = 1;
+    static constexpr int DreamPoints = 2;
 
     std::shared_ptr<const DataObjects::CurrencyDefinitions> currencyDefinitions;
     // The balances: the authored initial value (normally empty), replaced by the loaded record.
@@ -53,11 +55,16 @@ public:
 
     void LoadGameState() override;
     void SaveGameState() override;
+    // True once the balances were read from the store (or found missing there).
+    bool IsLoaded() const { return isLoaded; }
 
     static void Reflect(Engine::TypeBuilder<CurrencyManager>& type);
 
 protected:
     void OnDestroy() override;
+
+private:
+    bool isLoaded = false;
 };
 
 } // namespace Modules::Framework::Currency::Managers

@@ -3,7 +3,6 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
-#include "framework/currency/managers/CurrencyManager.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeLevelDefinitions.h"
 
@@ -41,11 +40,7 @@ int MergeLevelUpPopup::GetCoinReward() const
 
 void MergeLevelUpPopup::CreditReward()
 {
-    if (!isCredited) {
-        isCredited = true;
-        if (auto* currencies = GetScene().FindFirst<Modules::Framework::Currency::Managers::CurrencyManager>())
-            currencies->Credit(1, GetCoinReward());
-    }
+    // The coins were credited and saved the moment the level was reached; the tap closes the popup.
     Hide();
 }
 

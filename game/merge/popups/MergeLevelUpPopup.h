@@ -26,8 +26,8 @@ public:
     int level = 0;
 };
 
-// "mergeLevelUp": shown when the XP bar reaches a new merge level; its control pays the level's
-// coins once.
+// "mergeLevelUp": shown when the XP bar reaches a new merge level; it shows the coins that level
+// paid (they were credited when it was reached).
 class MergeLevelUpPopup : public PopupBehaviour {
 public:
     Engine::Ref<Engine::Label> coinRewardText;
@@ -36,7 +36,7 @@ public:
 
     void Init(std::shared_ptr<PopupArgs> args) override;
     int GetCoinReward() const;
-    // Credits the coins (currency 1) and hides the popup; a second press pays nothing more.
+    // Hides the popup; it pays nothing more.
     void CreditReward();
 
     static void Reflect(Engine::TypeBuilder<MergeLevelUpPopup>& type);
@@ -46,7 +46,6 @@ protected:
 
 private:
     int reachedLevel = 0; // 0: take the board's level on the first frame
-    bool isCredited = false;
 };
 
 } // namespace Framework::UI::Popups::MergeLevelUp

@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/currency/managers/CurrencyManager.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/merge/MergeGameManager.h"
@@ -42,10 +41,10 @@ void MergeQuestCompletePopup::OnStart()
 
 void MergeQuestCompletePopup::Continue()
 {
-    if (!isCredited && completedQuest) {
-        isCredited = true;
-        if (auto* currencies = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>())
-            currencies->Credit(2, completedQuest->givenDreamPoints);
+    // The dream points were credited and saved when the order took its items; the tap only closes
+    // the celebration (and saves the rest of the game state, as every finished order does).
+    if (!isContinued) {
+        isContinued = true;
         if (auto* gameState = GetScene().FindFirst<Framework::GameState::Managers::GameStateManager>())
             gameState->Save();
     }

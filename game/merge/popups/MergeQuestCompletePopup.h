@@ -16,7 +16,7 @@ struct MergeQuest;
 
 namespace Modules::Game::UI::Popups {
 
-// "mergeQuestCompleted": shows the order just fulfilled and pays its dream points once.
+// "mergeQuestCompleted": shows the order just fulfilled and the dream points it paid.
 class MergeQuestCompletePopup : public ::Framework::UI::Popups::PopupBehaviour {
 public:
     Engine::Ref<Engine::Label> dreamPointAmountText;
@@ -25,8 +25,8 @@ public:
     Engine::Ref<Engine::Image> questIcon;
 
     const Merge::MergeQuest* GetCompletedQuest() const { return completedQuest; }
-    // Credits the dream points (currency 2), saves all game state and hides the popup; a second
-    // press pays nothing more.
+    // Saves all game state and hides the popup. It pays nothing: the order's dream points were
+    // credited when it took its items.
     void Continue();
 
     static void Reflect(Engine::TypeBuilder<MergeQuestCompletePopup>& type);
@@ -37,7 +37,7 @@ protected:
 
 private:
     const Merge::MergeQuest* completedQuest = nullptr; // the goals live in content assets
-    bool isCredited = false;
+    bool isContinued = false;
 };
 
 } // namespace Modules::Game::UI::Popups

@@ -13,17 +13,18 @@ using Engine::FontLocator;
 
 TEST(FontLocatorTest, FindsTheFamilysFacesByStyleAndNothingForAFamilyThatIsNotThere)
 {
-    const std::filesystem::path regular = FontLocator::Find("DejaVu Sans", false, false);
-    const std::filesystem::path bold = FontLocator::Find("DejaVu Sans", true, false);
-    const std::filesystem::path condensed = FontLocator::Find("DejaVu Sans", false, false, FontLocator::Width::Condensed);
+    const FontLocator locator;
+    const std::filesystem::path regular = locator.Find("DejaVu Sans", false, false);
+    const std::filesystem::path bold = locator.Find("DejaVu Sans", true, false);
+    const std::filesystem::path condensed = locator.Find("DejaVu Sans", false, false, FontLocator::Width::Condensed);
     ASSERT_TRUE(std::filesystem::is_regular_file(regular)) << regular;
     ASSERT_TRUE(std::filesystem::is_regular_file(bold)) << bold;
     EXPECT_NE(regular, bold);
     EXPECT_NE(regular, condensed);
     EXPECT_EQ(regular.filename(), "DejaVuSans.ttf");
     EXPECT_EQ(bold.filename(), "DejaVuSans-Bold.ttf");
-    EXPECT_TRUE(std::filesystem::is_regular_file(FontLocator::Find("Noto Color Emoji", false, false)));
-    EXPECT_TRUE(FontLocator::Find("Comic Papyrus", false, false).empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(locator.Find("Noto Color Emoji", false, false)));
+    EXPECT_TRUE(locator.Find("Comic Papyrus", false, false).empty());
 }
 
 // A machine with only a family's core files (no italic, no bold italic) must still draw every style,
@@ -32,7 +33,8 @@ TEST(FontLibraryStyleTest, StylesWithoutAFileOfTheirOwnAreEmulatedWithoutAWarnin
 {
     Engine::LogCapture log;
     Engine::FontLibrary& fonts = Engine::FontLibrary::Current();
-    fonts.AddFace("core only", { FontLocator::Find("DejaVu Sans", false, false), FontLocator::Find("DejaVu Sans", true, false) });
+    const FontLocator locator;
+    fonts.AddFace("core only", { locator.Find("DejaVu Sans", false, false), locator.Find("DejaVu Sans", true, false) });
     TTF_Font* regular = fonts.GetFont("core only", 22, false, false);
     ASSERT_NE(regular, nullptr);
     for (const auto& [isBold, isItalic] : { std::pair{ true, false }, std::pair{ false, true }, std::pair{ true, true } }) {
