@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes()
     RegisterAudioTypes();
     RegisterUiTypes();
     RegisterAnimTypes();
+    RegisterNavTypes();
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/MethodArgs.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -20,8 +21,10 @@ struct AuthoredListener {
 };
 
 // An event channel. Authored listeners run first (in content order), then run-time listeners in
-// subscription order. Listeners may subscribe and unsubscribe while the event is being raised: a
-// listener removed during a raise is not called afterwards, one added is called from the next raise.
+// subscription order. A run-time listener lives as long as the Subscription that Subscribe returns:
+// hold it as a member of whoever the listener calls back into. Listeners may subscribe and unsubscribe
+// while the event is being raised: a listener removed during a raise is not called afterwards, one
+// added is called from the next raise.
 template <class... Args>
 class Event {
 public:
@@ -31,36 +34,26 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    int AddListener(Listener listener)
+    [[nodiscard]] Subscription Subscribe(Listener listener)
     {
-        const int id = nextId++;
-        listeners.push_back(std::make_shared<Entry>(Entry{ id, std::move(listener), false }));
-        return id;
+        auto entry = std::make_shared<Entry>(std::move(listener));
+        runtime->entries.push_back(entry);
+        return Subscription(runtime, entry);
     }
 
-    void RemoveListener(int id)
-    {
-        for (auto it = listeners.begin(); it != listeners.end(); ++it) {
-            if ((*it)->id == id) {
-                (*it)->removed = true;
-                listeners.erase(it);
-                return;
-            }
-        }
-    }
-
-    // Removes the run-time listeners; authored ones stay, as they belong to the content.
+    // Removes the run-time listeners (their subscriptions read as disconnected); authored ones stay,
+    // as they belong to the content.
     void RemoveAllListeners()
     {
-        for (auto& entry : listeners)
+        for (auto& entry : runtime->entries)
             entry->removed = true;
-        listeners.clear();
+        runtime->entries.clear();
     }
 
     void AddAuthoredListener(AuthoredListener listener) { authored.push_back(std::move(listener)); }
     void SetAuthoredListeners(std::vector<AuthoredListener> list) { authored = std::move(list); }
 
-    size_t RuntimeListenerCount() const { return listeners.size(); }
+    size_t RuntimeListenerCount() const { return runtime->entries.size(); }
     size_t AuthoredListenerCount() const { return authored.size(); }
 
     void Invoke(const Args&... args) const
@@ -75,24 +68,41 @@ public:
                 listener.invoke(*target, call);
             }
         }
-        if (listeners.empty())
+        if (runtime->entries.empty())
             return;
-        const std::vector<std::shared_ptr<Entry>> snapshot = listeners;
+        // The snapshot keeps each entry (and its listener) alive through the raise, even when a
+        // listener removes itself or another one.
+        const std::vector<std::shared_ptr<Entry>> snapshot = runtime->entries;
         for (const auto& entry : snapshot)
             if (!entry->removed)
                 entry->listener(args...);
     }
 
 private:
-    struct Entry {
-        int id;
+    struct Entry : Detail::ListenerSlot {
+        explicit Entry(Listener callback)
+            : listener(std::move(callback))
+        {
+        }
         Listener listener;
-        bool removed;
+    };
+
+    struct Table : Detail::ListenerTable {
+        std::vector<std::shared_ptr<Entry>> entries;
+
+        void Remove(const Detail::ListenerSlot& slot) override
+        {
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (it->get() == &slot) {
+                    entries.erase(it);
+                    return;
+                }
+            }
+        }
     };
 
     std::vector<AuthoredListener> authored;
-    std::vector<std::shared_ptr<Entry>> listeners;
-    int nextId = 1;
+    std::shared_ptr<Table> runtime = std::make_shared<Table>();
 };
 
 } // namespace Engine

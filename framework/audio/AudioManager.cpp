@@ -15,18 +15,13 @@ void AudioManager::OnStart()
     settingsManager = GetScene().FindFirst<SettingsManager>();
     audioListener = GetScene().FindFirst<Engine::AudioListener>();
     if (SettingsManager* settings = settingsManager.Get())
-        settingsListenerId =
-            settings->onChange.AddListener([this](const std::string& settingsKey) { OnSettingsChange(settingsKey); });
+        settingsSubscription =
+            settings->onChange.Subscribe([this](const std::string& settingsKey) { OnSettingsChange(settingsKey); });
     ApplyVolume();
     ApplyMusic();
 }
 
-void AudioManager::OnDestroy()
-{
-    if (SettingsManager* settings = settingsManager.Get(); settings && settingsListenerId != 0)
-        settings->onChange.RemoveListener(settingsListenerId);
-    settingsListenerId = 0;
-}
+void AudioManager::OnDestroy() { settingsSubscription.Reset(); }
 
 void AudioManager::OnSettingsChange(const std::string& settingsKey)
 {

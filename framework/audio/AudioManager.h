@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -40,7 +41,7 @@ protected:
 private:
     void OnSettingsChange(const std::string& settingsKey);
 
-    int settingsListenerId = 0;
+    Engine::Subscription settingsSubscription;
 };
 
 } // namespace Modules::Framework::Audio

@@ -11,17 +11,12 @@ void LocalizationComponent::OnEnable()
 {
     localizationManager = GetScene().FindFirst<LocalizationManager>();
     if (LocalizationManager* manager = localizationManager.Get())
-        languageListenerId = manager->onLanguageChange.AddListener([this] { UpdateTextPanel(); });
+        languageSubscription = manager->onLanguageChange.Subscribe([this] { UpdateTextPanel(); });
 }
 
 void LocalizationComponent::OnStart() { UpdateTextPanel(); }
 
-void LocalizationComponent::OnDisable()
-{
-    if (LocalizationManager* manager = localizationManager.Get(); manager && languageListenerId != 0)
-        manager->onLanguageChange.RemoveListener(languageListenerId);
-    languageListenerId = 0;
-}
+void LocalizationComponent::OnDisable() { languageSubscription.Reset(); }
 
 void LocalizationComponent::UpdateTextPanel()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -34,7 +35,7 @@ protected:
     void OnDisable() override;
 
 private:
-    int languageListenerId = 0;
+    Engine::Subscription languageSubscription;
 };
 
 } // namespace Modules::Framework::Localization

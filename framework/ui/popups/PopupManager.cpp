@@ -75,25 +75,26 @@ void PopupManager::Show(const std::string& popupId, std::shared_ptr<PopupArgs> a
         return;
     }
     popup->Init(std::move(args));
-    popups.emplace_back(popup);
 
     // The popup may outlive the manager (a scene torn down in any order), so the reactions hold
     // references that read null once either is gone.
     Engine::Ref<PopupManager> self(this);
-    popup->onStartComplete.AddListener([self](PopupBehaviour* const& started) {
+    LivePopup live{ Engine::Ref<PopupBehaviour>(popup), {}, {} };
+    live.startSubscription = popup->onStartComplete.Subscribe([self](PopupBehaviour* const& started) {
         if (self && started)
             started->Show();
     });
-    popup->onHideComplete.AddListener([self](PopupBehaviour* const& hidden) {
+    live.hideSubscription = popup->onHideComplete.Subscribe([self](PopupBehaviour* const& hidden) {
         if (PopupManager* manager = self.Get(); manager && hidden)
             manager->Remove(*hidden);
     });
+    popups.push_back(std::move(live));
     onShowPopup.Invoke(Events::ShowPopupEvent(popupId));
 }
 
 void PopupManager::Remove(PopupBehaviour& popup)
 {
-    std::erase_if(popups, [&popup](const Engine::Ref<PopupBehaviour>& entry) { return entry.Get() == &popup; });
+    std::erase_if(popups, [&popup](const LivePopup& entry) { return entry.popup.Get() == &popup; });
     GetScene().Destroy(popup.GetSceneObject());
 }
 
@@ -112,8 +113,8 @@ void PopupManager::HideAll()
 
 PopupBehaviour* PopupManager::Find(const std::string& popupId) const
 {
-    for (const auto& popup : popups)
-        if (PopupBehaviour* alive = popup.Get(); alive && alive->popupId == popupId)
+    for (const LivePopup& entry : popups)
+        if (PopupBehaviour* alive = entry.popup.Get(); alive && alive->popupId == popupId)
             return alive;
     return nullptr;
 }
@@ -122,14 +123,14 @@ bool PopupManager::IsVisible(const std::string& popupId) const { return Find(pop
 
 bool PopupManager::IsAnyPopupVisible() const
 {
-    return std::any_of(popups.begin(), popups.end(), [](const Engine::Ref<PopupBehaviour>& popup) { return !popup.IsNull(); });
+    return std::any_of(popups.begin(), popups.end(), [](const LivePopup& entry) { return !entry.popup.IsNull(); });
 }
 
 std::vector<PopupBehaviour*> PopupManager::GetPopups() const
 {
     std::vector<PopupBehaviour*> live;
-    for (const auto& popup : popups)
-        if (PopupBehaviour* alive = popup.Get())
+    for (const LivePopup& entry : popups)
+        if (PopupBehaviour* alive = entry.popup.Get())
             live.push_back(alive);
     return live;
 }

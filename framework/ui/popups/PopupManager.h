@@ -62,7 +62,13 @@ private:
     void Remove(PopupBehaviour& popup);
 
     std::vector<std::shared_ptr<const Engine::Prefab>> popupPrefabs;
-    std::vector<Engine::Ref<PopupBehaviour>> popups;
+    // A live popup with the manager's reactions to its start and its slide-out; they end with the entry.
+    struct LivePopup {
+        Engine::Ref<PopupBehaviour> popup;
+        Engine::Subscription startSubscription;
+        Engine::Subscription hideSubscription;
+    };
+    std::vector<LivePopup> popups;
     // What popupPrefabs say about their popups, read once; rebuilt if the list changes.
     mutable std::vector<Template> templates;
 };

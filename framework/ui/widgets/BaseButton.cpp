@@ -19,10 +19,11 @@ void BaseButton::Reflect(Engine::TypeBuilder<BaseButton>& type)
 
 void BaseButton::OnEnable()
 {
-    clickSubscription.Subscribe(button.Get(), [this] { OnClick(); });
+    if (Engine::Button* target = button.Get())
+        clickSubscription = target->onClick.Subscribe([this] { OnClick(); });
 }
 
-void BaseButton::OnDisable() { clickSubscription.Unsubscribe(); }
+void BaseButton::OnDisable() { clickSubscription.Reset(); }
 
 void BaseButton::OnClick()
 {

@@ -3,7 +3,6 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
-#include "framework/ui/widgets/ButtonClickSubscription.h"
 
 namespace Engine {
 template <class T>
@@ -39,7 +38,7 @@ protected:
     void AnimateAndComplete(Engine::Button& target);
 
 private:
-    ButtonClickSubscription clickSubscription;
+    Engine::Subscription clickSubscription;
 };
 
 } // namespace Modules::Framework::UI::Widgets::BaseButton

@@ -50,9 +50,10 @@ void CheckButton::OnClick()
 
 void CheckButton::OnEnable()
 {
-    clickSubscription.Subscribe(button.Get(), [this] { OnClick(); });
+    if (Engine::Button* target = button.Get())
+        clickSubscription = target->onClick.Subscribe([this] { OnClick(); });
 }
 
-void CheckButton::OnDisable() { clickSubscription.Unsubscribe(); }
+void CheckButton::OnDisable() { clickSubscription.Reset(); }
 
 } // namespace Modules::Framework::UI::Widgets

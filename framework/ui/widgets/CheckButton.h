@@ -3,7 +3,6 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
-#include "framework/ui/widgets/ButtonClickSubscription.h"
 
 namespace Engine {
 template <class T>
@@ -43,7 +42,7 @@ protected:
     void OnDisable() override;
 
 private:
-    ButtonClickSubscription clickSubscription;
+    Engine::Subscription clickSubscription;
 };
 
 } // namespace Modules::Framework::UI::Widgets

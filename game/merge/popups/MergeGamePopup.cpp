@@ -16,17 +16,14 @@ void MergeGamePopup::EnterMergeGame()
 {
     // Listen before hiding: a popup without a wrapper reports the end of its slide-out at once.
     // A second press while sliding out does not show the screen twice.
-    if (hideListenerId == 0)
-        hideListenerId = onHideComplete.AddListener([this](PopupBehaviour* popup) { ShowMergeScreen(popup); });
+    if (!hideSubscription.IsConnected())
+        hideSubscription = onHideComplete.Subscribe([this](PopupBehaviour* popup) { ShowMergeScreen(popup); });
     Hide();
 }
 
 void MergeGamePopup::ShowMergeScreen(PopupBehaviour* /*popupBehaviour*/)
 {
-    if (hideListenerId != 0) {
-        onHideComplete.RemoveListener(hideListenerId);
-        hideListenerId = 0;
-    }
+    hideSubscription.Reset();
     if (!screenManager)
         screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
     if (auto* screens = screenManager.Get())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "framework/ui/popups/PopupBehaviour.h"
 
 namespace Engine {
@@ -30,7 +31,7 @@ protected:
 
 private:
     Engine::Ref<Framework::UI::Screens::ScreenManager> screenManager;
-    int hideListenerId = 0;
+    Engine::Subscription hideSubscription;
 };
 
 } // namespace Modules::Game::UI::Popups

@@ -15,9 +15,9 @@ void MainGameMode::Init()
     // The modes are built from templates at run time, so the mode change reaches this mode by a
     // subscription rather than an authored listener.
     gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
-    if (Framework::GameModes::GameModeManager* modes = gameModeManager.Get(); modes && changeListenerId == 0) {
+    if (Framework::GameModes::GameModeManager* modes = gameModeManager.Get(); modes && !changeSubscription.IsConnected()) {
         Engine::Ref<MainGameMode> self(this);
-        changeListenerId = modes->onChange.AddListener([self](const GameModeChangeEvent& change) {
+        changeSubscription = modes->onChange.Subscribe([self](const GameModeChangeEvent& change) {
             if (MainGameMode* mode = self.Get())
                 mode->OnGameModeChange(change);
         });
@@ -35,11 +35,6 @@ void MainGameMode::OnGameModeChange(const GameModeChangeEvent& change)
         gameState->Save();
 }
 
-void MainGameMode::OnDestroy()
-{
-    if (Framework::GameModes::GameModeManager* modes = gameModeManager.Get(); modes && changeListenerId != 0)
-        modes->onChange.RemoveListener(changeListenerId);
-    changeListenerId = 0;
-}
+void MainGameMode::OnDestroy() { changeSubscription.Reset(); }
 
 } // namespace Modules::Game::Modes::Main

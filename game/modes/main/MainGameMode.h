@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "framework/game_modes/GameModeBehaviour.h"
 
 namespace Modules::Framework::GameModes {
@@ -30,7 +31,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    int changeListenerId = 0; // 0 = not subscribed
+    Engine::Subscription changeSubscription;
 };
 
 } // namespace Modules::Game::Modes::Main

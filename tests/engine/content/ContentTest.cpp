@@ -145,7 +145,7 @@ TEST_F(ContentTest, AuthoredListenersRunBeforeRuntimeListeners)
     Engine::SceneObject& thing = GetScene().Instantiate(*prefab);
     auto* everything = thing.FindComponent<Everything>();
     Target* target = everything->target.Get();
-    everything->onSomething.AddListener([&](int value) { target->heard.push_back("runtime" + std::to_string(value)); });
+    const Engine::Subscription runtimeListener = everything->onSomething.Subscribe([&](int value) { target->heard.push_back("runtime" + std::to_string(value)); });
     everything->onSomething.Invoke(9);
     EXPECT_THAT(target->heard, ::testing::ElementsAre("authored", "n9", "runtime9"));
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 
 #include <gmock/gmock.h>
+#include <vector>
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         Engine::Image& image = AddBox("Play", { 640, 600 }, { 240, 80 });
         background = &image;
         button = &image.GetSceneObject().AddComponent<Button>();
-        button->onClick.AddListener([this] { ++clicks; });
+        subscriptions.push_back(button->onClick.Subscribe([this] { ++clicks; }));
         Step();
     }
 
@@ -27,6 +28,7 @@ protected:
     Engine::Image* background = nullptr;
     Button* button = nullptr;
     int clicks = 0;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(ButtonTest, AClickRaisesOnClickOnce)

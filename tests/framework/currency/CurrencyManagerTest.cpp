@@ -34,15 +34,15 @@ protected:
         definitions->Add(CurrencyDefinition{ 2, "Dream points", "DREAM", "", 5, 50 });
         manager = &GetScene().CreateObject("currency").AddComponent<CurrencyManager>();
         manager->currencyDefinitions = definitions;
-        manager->onCredit.AddListener([this](const CurrencyCreditEvent& e) {
+        subscriptions.push_back(manager->onCredit.Subscribe([this](const CurrencyCreditEvent& e) {
             events.push_back("credit " + std::to_string(e.currencyId) + " " + std::to_string(e.amount));
-        });
-        manager->onDebit.AddListener([this](const CurrencyDebitEvent& e) {
+        }));
+        subscriptions.push_back(manager->onDebit.Subscribe([this](const CurrencyDebitEvent& e) {
             events.push_back("debit " + std::to_string(e.currencyId) + " " + std::to_string(e.amount));
-        });
-        manager->onChange.AddListener([this](const CurrencyChangeEvent& e) {
+        }));
+        subscriptions.push_back(manager->onChange.Subscribe([this](const CurrencyChangeEvent& e) {
             events.push_back("change " + std::to_string(e.currencyId) + " " + std::to_string(e.amount));
-        });
+        }));
     }
 
     void SetBalance(int currencyId, int amount)
@@ -59,6 +59,7 @@ protected:
 
     CurrencyManager* manager = nullptr;
     std::vector<std::string> events;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 struct CreditCase {

@@ -7,6 +7,7 @@
 #include "framework/game_modes/GameModeSwitcher.h"
 
 #include <gmock/gmock.h>
+#include <vector>
 
 namespace {
 
@@ -57,16 +58,17 @@ protected:
             "defaultGameModeId": ")" + defaultId + R"(", "gameModePrefabs": [)" + list + "]}]}}");
         auto prefab = ReloadContent().Load<Engine::Prefab>("manager.prefab.json");
         GameModeManager& manager = *GetScene().Instantiate(*prefab).FindComponent<GameModeManager>();
-        manager.onActivate.AddListener([this](const auto& e) { events.push_back("onActivate " + e.gameModeId); });
-        manager.onDeactivate.AddListener([this](const auto& e) { events.push_back("onDeactivate " + e.gameModeId); });
-        manager.onChange.AddListener([this](const auto& e) {
+        subscriptions.push_back(manager.onActivate.Subscribe([this](const auto& e) { events.push_back("onActivate " + e.gameModeId); }));
+        subscriptions.push_back(manager.onDeactivate.Subscribe([this](const auto& e) { events.push_back("onDeactivate " + e.gameModeId); }));
+        subscriptions.push_back(manager.onChange.Subscribe([this](const auto& e) {
             events.push_back("onChange " + e.gameModeIdPrevious + ">" + e.gameModeIdCurrent);
-        });
+        }));
         Step();
         return manager;
     }
 
     std::vector<std::string> events;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(GameModeManagerTest, BuildsEveryModeInactiveAndSwitchesToTheDefault)

@@ -32,20 +32,21 @@ protected:
         definitions->Add(ResourceDefinition{ 4, "Stone", "STONE", nullptr, 0, 20 });
         manager = &GetScene().CreateObject("resources").AddComponent<ResourceManager>();
         manager->resourceDefinitions = definitions;
-        manager->onCredit.AddListener([this](const ResourceCreditEvent& e) {
+        subscriptions.push_back(manager->onCredit.Subscribe([this](const ResourceCreditEvent& e) {
             events.push_back(Describe("credit", e.resourceId, e.amount, e.totalAmount));
-        });
-        manager->onDebit.AddListener([this](const ResourceDebitEvent& e) {
+        }));
+        subscriptions.push_back(manager->onDebit.Subscribe([this](const ResourceDebitEvent& e) {
             events.push_back(Describe("debit", e.resourceId, e.amount, e.totalAmount));
-        });
-        manager->onChange.AddListener([this](const ResourceChangeEvent& e) {
+        }));
+        subscriptions.push_back(manager->onChange.Subscribe([this](const ResourceChangeEvent& e) {
             events.push_back(Describe("change", e.resourceId, e.amount, e.totalAmount));
-        });
+        }));
         manager->LoadGameState();
     }
 
     ResourceManager* manager = nullptr;
     std::vector<std::string> events;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(ResourceManagerTest, ChangeEventsCarryTheAmountPassedAndTheNewTotal)

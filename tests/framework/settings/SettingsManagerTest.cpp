@@ -28,11 +28,12 @@ protected:
             { SettingsDataType::String, "settings_language", "en", false, 0 },
             { SettingsDataType::Integer, "settings_volume", "", false, 7 },
         };
-        manager.onChange.AddListener([this](const std::string& key) { changes.push_back(key); });
+        subscriptions.push_back(manager.onChange.Subscribe([this](const std::string& key) { changes.push_back(key); }));
         return manager;
     }
 
     std::vector<std::string> changes;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(SettingsManagerTest, DefaultsFillAFreshStoreInListOrderAndAnnounceEachKey)

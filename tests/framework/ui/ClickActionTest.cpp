@@ -5,6 +5,7 @@
 #include "framework/ui/ClickAction.h"
 
 #include <gmock/gmock.h>
+#include <vector>
 
 namespace {
 
@@ -28,11 +29,12 @@ protected:
         object.GetTransform().SetLocalPosition(position);
         object.AddComponent<Engine::BoxCollider2D>();
         auto& action = object.AddComponent<ClickAction>();
-        action.onClick.AddListener([this, name] { clicked.push_back(name); });
+        subscriptions.push_back(action.onClick.Subscribe([this, name] { clicked.push_back(name); }));
         return action;
     }
 
     std::vector<std::string> clicked;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(ClickActionTest, AClickOnTheCollidersObjectRaisesOnClick)
@@ -76,7 +78,7 @@ TEST_F(ClickActionTest, OnAUIObjectTheEventSystemDeliversTheClick)
 {
     Engine::Image& badge = AddBox("badge", { 200, 200 }, { 100, 100 });
     auto& action = badge.GetSceneObject().AddComponent<ClickAction>();
-    action.onClick.AddListener([this] { clicked.push_back("badge"); });
+    const Engine::Subscription badgeListener = action.onClick.Subscribe([this] { clicked.push_back("badge"); });
     Step();
     Tap({ 200, 200 });
     Tap({ 200, 200 }, { 400, 400 });

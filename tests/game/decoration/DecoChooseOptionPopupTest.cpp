@@ -202,8 +202,8 @@ TEST_F(DecoChooseOptionPopupTest, WithArgumentsOfAnotherKindThePopupOnlyRaisesIt
     Step();
     auto& popup = *dynamic_cast<DecoChooseOptionPopup*>(popups->Find("deco_choose_option"));
     int heard = 0;
-    popup.onSubmit.AddListener([&] { ++heard; });
-    popup.onCancel.AddListener([&] { ++heard; });
+    const Engine::Subscription submitListener = popup.onSubmit.Subscribe([&] { ++heard; });
+    const Engine::Subscription cancelListener = popup.onCancel.Subscribe([&] { ++heard; });
     EXPECT_TRUE(popup.slots.empty());
     popup.Select(2);
     popup.Submit();

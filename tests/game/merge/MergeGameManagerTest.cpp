@@ -177,7 +177,7 @@ TEST_F(MergeGameManagerTest, ExactlyTheXpOfTheNextLevelLevelsUpOnceAndTheBarStar
 {
     StartBoard();
     std::vector<int> levels;
-    manager->onLevelUp.AddListener([&](int level) { levels.push_back(level); });
+    const Engine::Subscription levelUps = manager->onLevelUp.Subscribe([&](int level) { levels.push_back(level); });
     manager->AddXP(10); // level 2 needs 10
     StepSeconds(1.2);
     EXPECT_THAT(levels, ::testing::ElementsAre(2));
@@ -205,7 +205,7 @@ TEST_F(MergeGameManagerTest, AGainOfSeveralLevelsPaysEachLevelOnce)
 {
     StartBoard();
     std::vector<int> levels;
-    manager->onLevelUp.AddListener([&](int level) { levels.push_back(level); });
+    const Engine::Subscription levelUps = manager->onLevelUp.Subscribe([&](int level) { levels.push_back(level); });
     manager->AddXP(95); // levels 2 (10), 3 (30), 4 (60), 5 (90)
     StepSeconds(1.5);
     EXPECT_THAT(levels, ::testing::ElementsAre(2, 3, 4, 5));

@@ -32,9 +32,9 @@ TEST_F(MergeQuestSlotTest, TicksEveryWantedItemAndTakesTheOldestOnPress)
         EXPECT_TRUE(ItemOn(i)->IsCheckMarkShown()) << i;
     EXPECT_FALSE(ItemOn(30)->IsCheckMarkShown()) << "shadowed items are not counted";
     const MergeQuest* shown = nullptr;
-    questManager->onShowQuestCompleted.AddListener([&](const MergeQuest* goal) { shown = goal; });
+    const Engine::Subscription showing = questManager->onShowQuestCompleted.Subscribe([&](const MergeQuest* goal) { shown = goal; });
     int completed = 0;
-    questManager->onQuestCompleted.AddListener([&] { ++completed; });
+    const Engine::Subscription completion = questManager->onQuestCompleted.Subscribe([&] { ++completed; });
 
     slot->OnClick();
     EXPECT_EQ(completed, 1);

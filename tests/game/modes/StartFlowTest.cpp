@@ -201,7 +201,7 @@ TEST_F(StartFlowTest, PlayGoesToTheMapEveryTimeItIsPressed)
     GetStore().SetInt("legal.privacy", 1);
     StartGame();
     std::vector<std::string> activated;
-    GetScene().FindFirst<GameModeManager>()->onActivate.AddListener(
+    const Engine::Subscription activation = GetScene().FindFirst<GameModeManager>()->onActivate.Subscribe(
         [&activated](const auto& e) { activated.push_back(e.gameModeId); });
     LoginScreen* screen = GetScene().FindFirst<LoginScreen>();
     ASSERT_NE(screen, nullptr);

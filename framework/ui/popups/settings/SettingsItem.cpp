@@ -36,6 +36,18 @@ SettingsManager* SettingsItem::FindSettingsManager()
     return settingsManager.Get();
 }
 
+Engine::Subscription SettingsItem::SubscribeToKey(std::string settingsKey, std::function<void()> onChange)
+{
+    SettingsManager* settings = FindSettingsManager();
+    if (!settings)
+        return {};
+    return settings->onChange.Subscribe(
+        [settingsKey = std::move(settingsKey), onChange = std::move(onChange)](const std::string& changedKey) {
+            if (changedKey == settingsKey)
+                onChange();
+        });
+}
+
 void SettingsItem::Reflect(Engine::TypeBuilder<SettingsItem>& type)
 {
     type.Field("text", &SettingsItem::text).Field("locaKey", &SettingsItem::locaKey);

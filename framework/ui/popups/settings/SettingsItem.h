@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -40,6 +42,9 @@ protected:
     std::string GetLoca(const std::string& key) const;
     // The settings manager of the scene, looked up when first needed and again after it was lost.
     Modules::Framework::Settings::SettingsManager* FindSettingsManager();
+    // Calls onChange whenever the settings manager announces a change of settingsKey, for as long as
+    // the returned subscription is held; without a manager it listens to nothing.
+    Engine::Subscription SubscribeToKey(std::string settingsKey, std::function<void()> onChange);
 
 private:
     Engine::Ref<Modules::Framework::Settings::SettingsManager> settingsManager;

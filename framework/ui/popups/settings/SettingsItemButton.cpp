@@ -8,7 +8,7 @@ namespace Framework::UI::Popups::Settings {
 void SettingsItemButton::OnEnable()
 {
     if (auto* stateButton = button.Get())
-        relayId = stateButton->onClick.AddListener([this] { onClick.Invoke(); });
+        relaySubscription = stateButton->onClick.Subscribe([this] { onClick.Invoke(); });
 }
 
 void SettingsItemButton::OnStart()
@@ -18,12 +18,7 @@ void SettingsItemButton::OnStart()
         stateButton->SetText(GetLoca(locaKeyButton));
 }
 
-void SettingsItemButton::OnDisable()
-{
-    if (auto* stateButton = button.Get(); stateButton && relayId != 0)
-        stateButton->onClick.RemoveListener(relayId);
-    relayId = 0;
-}
+void SettingsItemButton::OnDisable() { relaySubscription.Reset(); }
 
 void SettingsItemButton::OnDestroy() { onClick.RemoveAllListeners(); }
 

@@ -2,7 +2,6 @@
 
 #include "engine/events/Event.h"
 #include "framework/ui/popups/settings/SettingsItem.h"
-#include "framework/ui/widgets/ButtonClickSubscription.h"
 
 namespace Modules::Framework::UI::Widgets::StateButton {
 class StateButton;
@@ -26,7 +25,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    int relayId = 0;
+    Engine::Subscription relaySubscription;
 };
 
 } // namespace Framework::UI::Popups::Settings

@@ -18,8 +18,8 @@ void SettingsItemButtonLanguage::OnEnable()
     if (!localizationManager)
         localizationManager = GetScene().FindFirst<Modules::Framework::Localization::LocalizationManager>();
     if (auto* stateButton = button.Get())
-        relayId = stateButton->onClick.AddListener([this] { onClick.Invoke(); });
-    listener.Subscribe(FindSettingsManager(), settingsKey, [this] { UpdateText(); });
+        relaySubscription = stateButton->onClick.Subscribe([this] { onClick.Invoke(); });
+    settingsSubscription = SubscribeToKey(settingsKey, [this] { UpdateText(); });
     UpdateText();
 }
 
@@ -32,10 +32,8 @@ void SettingsItemButtonLanguage::OnStart()
 
 void SettingsItemButtonLanguage::OnDisable()
 {
-    if (auto* stateButton = button.Get(); stateButton && relayId != 0)
-        stateButton->onClick.RemoveListener(relayId);
-    relayId = 0;
-    listener.Unsubscribe();
+    relaySubscription.Reset();
+    settingsSubscription.Reset();
 }
 
 void SettingsItemButtonLanguage::OnDestroy() { onClick.RemoveAllListeners(); }

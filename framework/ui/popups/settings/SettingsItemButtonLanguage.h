@@ -2,7 +2,6 @@
 
 #include "engine/events/Event.h"
 #include "framework/ui/popups/settings/SettingsItem.h"
-#include "framework/ui/popups/settings/SettingsKeyListener.h"
 
 namespace Modules::Framework::UI::Widgets::StateButton {
 class StateButton;
@@ -32,8 +31,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    SettingsKeyListener listener;
-    int relayId = 0;
+    Engine::Subscription settingsSubscription;
+    Engine::Subscription relaySubscription;
 };
 
 } // namespace Framework::UI::Popups::Settings

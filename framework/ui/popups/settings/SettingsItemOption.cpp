@@ -8,7 +8,7 @@ namespace Framework::UI::Popups::Settings {
 
 void SettingsItemOption::OnEnable()
 {
-    listener.Subscribe(FindSettingsManager(), settingsKey, [this] {
+    settingsSubscription = SubscribeToKey(settingsKey, [this] {
         Refresh();
         onSelect.Invoke();
     });
@@ -20,7 +20,7 @@ void SettingsItemOption::OnStart()
     Refresh();
 }
 
-void SettingsItemOption::OnDisable() { listener.Unsubscribe(); }
+void SettingsItemOption::OnDisable() { settingsSubscription.Reset(); }
 
 void SettingsItemOption::OnDestroy() { onSelect.RemoveAllListeners(); }
 

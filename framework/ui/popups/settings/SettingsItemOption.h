@@ -2,7 +2,6 @@
 
 #include "engine/events/Event.h"
 #include "framework/ui/popups/settings/SettingsItem.h"
-#include "framework/ui/popups/settings/SettingsKeyListener.h"
 
 namespace Modules::Framework::UI::Widgets::StateButton {
 class StateButton;
@@ -34,7 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    SettingsKeyListener listener;
+    Engine::Subscription settingsSubscription;
 };
 
 } // namespace Framework::UI::Popups::Settings

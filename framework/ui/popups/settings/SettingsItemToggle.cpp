@@ -8,7 +8,7 @@ namespace Framework::UI::Popups::Settings {
 
 void SettingsItemToggle::OnEnable()
 {
-    listener.Subscribe(FindSettingsManager(), settingsKey, [this] { Refresh(); });
+    settingsSubscription = SubscribeToKey(settingsKey, [this] { Refresh(); });
 }
 
 void SettingsItemToggle::OnStart()
@@ -17,7 +17,7 @@ void SettingsItemToggle::OnStart()
     Refresh();
 }
 
-void SettingsItemToggle::OnDisable() { listener.Unsubscribe(); }
+void SettingsItemToggle::OnDisable() { settingsSubscription.Reset(); }
 
 void SettingsItemToggle::Refresh()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "framework/ui/popups/settings/SettingsItem.h"
-#include "framework/ui/popups/settings/SettingsKeyListener.h"
 
 namespace Modules::Framework::UI::Widgets::StateButton {
 class StateButton;
@@ -30,7 +30,7 @@ protected:
     void OnDisable() override;
 
 private:
-    SettingsKeyListener listener;
+    Engine::Subscription settingsSubscription;
 };
 
 } // namespace Framework::UI::Popups::Settings

@@ -16,7 +16,7 @@ void CurrencyPanel::OnStart()
 {
     currencyManager = GetScene().FindFirst<CurrencyManager>();
     if (CurrencyManager* manager = currencyManager.Get()) {
-        changeListenerId = manager->onChange.AddListener(
+        changeSubscription = manager->onChange.Subscribe(
             [this](const Framework::Currency::Events::CurrencyChangeEvent& change) { OnCurrencyChange(change); });
         amount = manager->GetAmount(currencyId);
     }
@@ -25,12 +25,7 @@ void CurrencyPanel::OnStart()
 
 void CurrencyPanel::OnUpdate() { UpdateAmount(false); }
 
-void CurrencyPanel::OnDestroy()
-{
-    if (CurrencyManager* manager = currencyManager.Get(); manager && changeListenerId != 0)
-        manager->onChange.RemoveListener(changeListenerId);
-    changeListenerId = 0;
-}
+void CurrencyPanel::OnDestroy() { changeSubscription.Reset(); }
 
 void CurrencyPanel::OnCurrencyChange(const Framework::Currency::Events::CurrencyChangeEvent& change)
 {

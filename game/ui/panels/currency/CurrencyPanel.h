@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "framework/ui/panels/PanelBehaviour.h"
 
 namespace Engine {
@@ -47,7 +48,7 @@ protected:
     void ReadBalanceEntry(int fixedCurrencyId);
 
 private:
-    int changeListenerId = 0;
+    Engine::Subscription changeSubscription;
 };
 
 } // namespace Modules::Game::UI::Panels::Currency

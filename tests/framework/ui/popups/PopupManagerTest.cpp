@@ -85,7 +85,7 @@ protected:
                 "popups/settings.prefab.json", "popups/plain.prefab.json", "popups/toast.prefab.json",
                 "popups/stack.prefab.json"]}]}})");
         manager = GetScene().Instantiate(*GetContent().Load<Engine::Prefab>("popups/manager.prefab.json")).FindComponent<PopupManager>();
-        manager->onShowPopup.AddListener([this](const auto& event) { shown.push_back(event.popupId); });
+        subscriptions.push_back(manager->onShowPopup.Subscribe([this](const auto& event) { shown.push_back(event.popupId); }));
     }
 
     static float WorldY(const Engine::SceneObject& object) { return object.GetTransform().GetPosition().y; }
@@ -98,12 +98,13 @@ protected:
     };
     void Watch(PopupBehaviour& popup, Counts& counts)
     {
-        popup.onShowComplete.AddListener([&counts](PopupBehaviour* const&) { ++counts.shown; });
-        popup.onHideComplete.AddListener([&counts](PopupBehaviour* const&) { ++counts.hidden; });
+        subscriptions.push_back(popup.onShowComplete.Subscribe([&counts](PopupBehaviour* const&) { ++counts.shown; }));
+        subscriptions.push_back(popup.onHideComplete.Subscribe([&counts](PopupBehaviour* const&) { ++counts.hidden; }));
     }
 
     PopupManager* manager = nullptr;
     std::vector<std::string> shown;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(PopupManagerTest, ShowInitsAtOnceAndSlidesInFromTheNextFrame)
@@ -128,7 +129,7 @@ TEST_F(PopupManagerTest, ShowInitsAtOnceAndSlidesInFromTheNextFrame)
     Counts counts;
     Watch(*popup, counts);
     std::vector<PopupBehaviour*> started;
-    popup->onStartComplete.AddListener([&](PopupBehaviour* const& p) { started.push_back(p); });
+    const Engine::Subscription startListener = popup->onStartComplete.Subscribe([&](PopupBehaviour* const& p) { started.push_back(p); });
 
     Step(1);
     EXPECT_EQ(popup->startFrame, popup->initFrame + 1);

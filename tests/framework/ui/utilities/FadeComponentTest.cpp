@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -40,10 +41,10 @@ protected:
         target->SetColor({ 0.2f, 0.4f, 0.6f, 0.8f });
         fade = &object.AddComponent<Fade>();
         Twin<Fade>::Point(*fade, *target);
-        fade->onFadeComplete.AddListener([this] {
+        subscriptions.push_back(fade->onFadeComplete.Subscribe([this] {
             ++completions;
             completionFrame = Engine::Time::FrameCount();
-        });
+        }));
         Step();
     }
 
@@ -53,6 +54,7 @@ protected:
     Fade* fade = nullptr;
     int completions = 0;
     int64_t completionFrame = 0;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 using Twins = testing::Types<ImageFadeComponent, TextFadeComponent>;
@@ -140,7 +142,7 @@ TYPED_TEST(FadeComponentTest, StopFadeEndsTheFadeWhereItIs)
 TYPED_TEST(FadeComponentTest, StartingAFadeWhileOneRunsCompletesTheOldOneFirst)
 {
     std::vector<bool> fadingWhenCompleted;
-    this->fade->onFadeComplete.AddListener([&] { fadingWhenCompleted.push_back(this->fade->IsFading()); });
+    const Engine::Subscription completion = this->fade->onFadeComplete.Subscribe([&] { fadingWhenCompleted.push_back(this->fade->IsFading()); });
     this->fade->StartFade(0.0f, 1.0f, 2.0f);
     this->StepSeconds(0.5);
     this->fade->StartFade(1.0f, 0.0f, 1.0f);

@@ -15,7 +15,7 @@ TEST_F(StartEventTest, RaisesOnStartOnceOnTheFirstFrame)
 {
     auto& start = GetScene().CreateObject("intro").AddComponent<StartEvent>();
     int raised = 0;
-    start.onStart.AddListener([&] { ++raised; });
+    const Engine::Subscription startListener = start.onStart.Subscribe([&] { ++raised; });
     EXPECT_EQ(raised, 0);
     Step();
     EXPECT_EQ(raised, 1);

@@ -33,8 +33,8 @@ protected:
         // The wrapper subscribed in OnEnable, before the field was set by this code: re-enable it.
         wrapper.SetEnabled(false);
         wrapper.SetEnabled(true);
-        wrapper.onClick.AddListener([this] { Note("click"); });
-        wrapper.onClickComplete.AddListener([this] { Note("complete"); });
+        subscriptions.push_back(wrapper.onClick.Subscribe([this] { Note("click"); }));
+        subscriptions.push_back(wrapper.onClickComplete.Subscribe([this] { Note("complete"); }));
         Step();
         return wrapper;
     }
@@ -54,6 +54,7 @@ protected:
     Engine::Button* platformButton = nullptr;
     std::vector<std::string> journal;
     int64_t clickFrame = 0;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(ButtonWidgetsTest, ASubmitButtonPressRaisesOnClickAtOnceAndOnClickCompleteHalfASecondLater)

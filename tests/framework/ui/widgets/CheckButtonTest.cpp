@@ -26,9 +26,9 @@ protected:
         check->imageChecked = tick;
         check->SetEnabled(false);
         check->SetEnabled(true);
-        check->onCheck.AddListener([this] { events.push_back("check"); });
-        check->onUncheck.AddListener([this] { events.push_back("uncheck"); });
-        check->onChange.AddListener([this] { events.push_back("change"); });
+        subscriptions.push_back(check->onCheck.Subscribe([this] { events.push_back("check"); }));
+        subscriptions.push_back(check->onUncheck.Subscribe([this] { events.push_back("uncheck"); }));
+        subscriptions.push_back(check->onChange.Subscribe([this] { events.push_back("change"); }));
         Step();
     }
 
@@ -36,6 +36,7 @@ protected:
     Engine::Image* tick = nullptr;
     CheckButton* check = nullptr;
     std::vector<std::string> events;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(CheckButtonTest, TwoPressesCheckThenUncheck)

@@ -24,7 +24,7 @@ protected:
         label->SetText("old text");
         writer = &object.AddComponent<TypeWriter>();
         writer->textWidget = label;
-        writer->onFinished.AddListener([this] { finishFrames.push_back(Engine::Time::FrameCount() - startFrame); });
+        subscriptions.push_back(writer->onFinished.Subscribe([this] { finishFrames.push_back(Engine::Time::FrameCount() - startFrame); }));
         Step();
     }
 
@@ -51,6 +51,7 @@ protected:
     TypeWriter* writer = nullptr;
     int64_t startFrame = 0;
     std::vector<int64_t> finishFrames;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 // Frames a wait of s seconds takes at 60 frames a second: the first frame at least s later.
@@ -122,7 +123,7 @@ TEST_F(TypeWriterTest, AListenerMayStartTheNextTextWhenOneFinishes)
 {
     // "A" finishes, its listener writes "" which finishes at once, whose listener writes "Hi".
     std::vector<std::string> lines{ "", "Hi" };
-    writer->onFinished.AddListener([&] {
+    const Engine::Subscription finishListener = writer->onFinished.Subscribe([&] {
         if (!lines.empty()) {
             const std::string next = lines.front();
             lines.erase(lines.begin());

@@ -30,11 +30,12 @@ void DecoChooseOptionPopup::Init(std::shared_ptr<::Framework::UI::Popups::PopupA
             cancel->GetSceneObject().SetActive(false);
     // The caller's callbacks live on the popup's own channels, so they go with the popup.
     if (chooseArgs->onSubmit)
-        onSubmit.AddListener(chooseArgs->onSubmit);
+        callerSubscriptions.push_back(onSubmit.Subscribe(chooseArgs->onSubmit));
     if (chooseArgs->onCancel)
-        onCancel.AddListener(chooseArgs->onCancel);
+        callerSubscriptions.push_back(onCancel.Subscribe(chooseArgs->onCancel));
     if (chooseArgs->onSelect)
-        onSelect.AddListener([callback = chooseArgs->onSelect](const int& variantId) { callback(variantId); });
+        callerSubscriptions.push_back(
+            onSelect.Subscribe([callback = chooseArgs->onSelect](const int& variantId) { callback(variantId); }));
 }
 
 void DecoChooseOptionPopup::OnStart()
@@ -70,10 +71,10 @@ void DecoChooseOptionPopup::SetupSlots()
         if (Engine::Image* thumbnail = slot->imageThumbnail.Get())
             thumbnail->SetSprite(variant->thumbnail);
         // The slot is a child of the popup, yet a stale popup is never reached through it.
-        slot->onClick.AddListener([self](const int& picked) {
+        slotSubscriptions.push_back(slot->onClick.Subscribe([self](const int& picked) {
             if (DecoChooseOptionPopup* popup = self.Get())
                 popup->Select(picked);
-        });
+        }));
         slots.emplace_back(slot);
     }
 }

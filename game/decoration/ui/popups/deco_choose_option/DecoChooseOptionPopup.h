@@ -62,6 +62,10 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    std::vector<Engine::Subscription> callerSubscriptions; // the caller's callbacks from the arguments
+    std::vector<Engine::Subscription> slotSubscriptions;   // on each slot's click
 };
 
 } // namespace Modules::Game::DecorationSystem::UI::Popups::DecoChooseOption

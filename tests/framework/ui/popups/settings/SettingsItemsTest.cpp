@@ -122,15 +122,16 @@ TEST_F(SettingsItemsTest, SelectingTheStoredValueStillAnnouncesItToEveryOptionOf
     GetStore().SetString("settings_language", "en");
     std::vector<std::string> events;
     std::vector<SettingsItemOption*> options;
+    std::vector<Engine::Subscription> selectListeners;
     for (const char* code : { "en", "de", "es" }) {
         auto& option = AddItem<SettingsItemOption>(code, "settings_language");
         option.settingsKey = "settings_language";
         option.settingsValue = code;
         option.locaKeyButton = std::string("language_") + code;
-        option.onSelect.AddListener([&events, code] { events.push_back(std::string("select ") + code); });
+        selectListeners.push_back(option.onSelect.Subscribe([&events, code] { events.push_back(std::string("select ") + code); }));
         options.push_back(&option);
     }
-    settings->onChange.AddListener([&events](const std::string& key) { events.push_back("change " + key); });
+    const Engine::Subscription changeListener = settings->onChange.Subscribe([&events](const std::string& key) { events.push_back("change " + key); });
     Go();
     EXPECT_TRUE(options[0]->button->IsButtonEnabled());
     EXPECT_FALSE(options[1]->button->IsButtonEnabled());
@@ -154,7 +155,7 @@ TEST_F(SettingsItemsTest, TheLanguageLineNamesTheStoredLanguageAndRelaysItsButto
     line.locaKeyLanguage = "language_{languageId}";
     line.locaKeyButton = "settings_change";
     int clicks = 0;
-    line.onClick.AddListener([&clicks] { ++clicks; });
+    const Engine::Subscription clickListener = line.onClick.Subscribe([&clicks] { ++clicks; });
     Go();
     EXPECT_EQ(line.text->GetText(), "language_"); // nothing stored: the placeholder is removed
     EXPECT_EQ(ButtonText(line), "Change");
