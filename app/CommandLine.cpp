@@ -25,6 +25,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv)
     app.add_option("--window", window, "Window size WxH");
     app.add_option("--start-mode", line.startMode, "Developer option: start in this game mode");
     app.add_flag("--verbose", line.isVerbose, "Print info lines of the log");
+    app.add_flag("--dev", line.isDeveloper, "Developer option: enable the testers' keyboard shortcuts");
 
     ParseResult result;
     try {

@@ -22,6 +22,7 @@ struct CommandLine {
     int windowWidth = 1280;
     int windowHeight = 720;
     std::string startMode;        // developer option: the game mode to start in
+    bool isDeveloper = false;     // developer keys (--dev)
     bool isVerbose = false;
 };
 

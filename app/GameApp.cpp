@@ -96,6 +96,7 @@ int RunGame(const CommandLine& commandLine)
 
     Engine::RuntimeOptions options;
     options.useVirtualClock = commandLine.isHeadless;
+    options.areDeveloperKeysEnabled = commandLine.isDeveloper;
     options.frameTime = commandLine.fps ? 1.0 / *commandLine.fps : (commandLine.isHeadless ? 1.0 / 60.0 : 0.0);
 
     // Headless runs draw offscreen (for screenshots) only when asked to; a window draws every frame.

@@ -9,13 +9,16 @@
 namespace Lanternbrook {
 namespace {
 
+// How long a drag-object takes: a player's quick drag, longer than the board's hold time.
+constexpr double DragObjectSeconds = 0.3;
+
 // Number of arguments each command takes.
 const std::map<std::string, size_t>& Arity()
 {
     static const std::map<std::string, size_t> arity = {
         { "frames", 1 },         { "wait", 1 },           { "tap", 2 },         { "press", 2 },
         { "move", 2 },           { "release", 2 },        { "drag", 5 },        { "key", 1 },
-        { "tap-object", 1 },     { "tap-text", 1 },       { "screenshot", 1 },  { "dump-state", 1 },
+        { "tap-object", 1 },     { "drag-object", 2 },    { "tap-text", 1 },       { "screenshot", 1 },  { "dump-state", 1 },
         { "quit", 0 },           { "expect-object", 1 },  { "expect-no-object", 1 },
         { "expect-text", 1 },    { "expect-no-text", 1 }, { "expect-store", 2 }, { "expect-mode", 1 },
     };
@@ -131,6 +134,18 @@ ScriptResult ScriptRunner::Run(const std::vector<ScriptCommand>& commands, Scrip
         host.PointerUp(position);
         host.StepFrames(1);
     };
+    // Press, move a frame at a time over the given seconds, release.
+    auto dragAlong = [&](glm::vec2 from, glm::vec2 to, double seconds) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(seconds / host.GetFrameTime())));
+        host.PointerDown(from);
+        host.StepFrames(1);
+        for (int step = 1; step <= steps; ++step) {
+            host.PointerMove(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+            host.StepFrames(1);
+        }
+        host.PointerUp(to);
+        host.StepFrames(1);
+    };
 
     for (const ScriptCommand& command : commands) {
         if (host.IsQuitRequested())
@@ -150,17 +165,15 @@ ScriptResult ScriptRunner::Run(const std::vector<ScriptCommand>& commands, Scrip
         } else if (name == "release") {
             host.PointerUp(point(command, 0));
         } else if (name == "drag") {
-            const glm::vec2 from = point(command, 0);
-            const glm::vec2 to = point(command, 2);
-            const int steps = std::max(1, static_cast<int>(std::ceil(number(command, 4) / host.GetFrameTime())));
-            host.PointerDown(from);
-            host.StepFrames(1);
-            for (int step = 1; step <= steps; ++step) {
-                host.PointerMove(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
-                host.StepFrames(1);
-            }
-            host.PointerUp(to);
-            host.StepFrames(1);
+            dragAlong(point(command, 0), point(command, 2), number(command, 4));
+        } else if (name == "drag-object") {
+            const auto from = host.FindObjectPoint(command.arguments[0]);
+            if (!from)
+                return Failure(command, "no active object named \"" + command.arguments[0] + "\"");
+            const auto to = host.FindObjectPoint(command.arguments[1]);
+            if (!to)
+                return Failure(command, "no active object named \"" + command.arguments[1] + "\"");
+            dragAlong(*from, *to, DragObjectSeconds);
         } else if (name == "key") {
             if (!host.PressKey(command.arguments[0]))
                 return Failure(command, "unknown key \"" + command.arguments[0] + "\"");

@@ -48,7 +48,8 @@ struct ScriptResult {
 // Reads and runs the game's scripts, one command a line ("#" starts a comment; arguments with spaces
 // go in double quotes):
 //   frames N | wait SECONDS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 SECONDS
-//   key K | tap-object NAME | tap-text TEXT | screenshot FILE | dump-state FILE | quit
+//   key K | tap-object NAME | drag-object FROM TO | tap-text TEXT | screenshot FILE | dump-state FILE
+//   quit
 // and the checks expect-object NAME, expect-no-object NAME, expect-text TEXT, expect-no-text TEXT,
 // expect-store KEY VALUE, expect-mode ID. A line it does not understand, a tap on nothing or a failed
 // check stops the run with the line number.

@@ -3,6 +3,7 @@
 #include "game/StartTypes.h"
 #include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
+#include "game/world_map/WorldMapTypes.h"
 
 namespace Modules::Game {
 
@@ -11,6 +12,7 @@ void RegisterGameTypes()
     Merge::RegisterMergeTypes();
     RegisterStartTypes();
     DecorationSystem::RegisterDecorationTypes();
+    WorldMap::RegisterWorldMapTypes();
 }
 
 } // namespace Modules::Game

@@ -36,6 +36,36 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b)
     return { x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
 }
 
+// Cuts an axis-aligned quad (corners top left, top right, bottom right, bottom left, in device
+// pixels; mirrored quads included) to the clip, moving the texture coordinates with its edges.
+void ClipUpright(glm::vec2 (&points)[4], float (&us)[2], float (&vs)[2], const PixelRect& clip)
+{
+    const auto cut = [](float& start, float& end, float& startCoordinate, float& endCoordinate, float low, float high) {
+        const float from = start, to = end, fromCoordinate = startCoordinate, toCoordinate = endCoordinate;
+        if (from == to)
+            return;
+        const auto coordinateAt = [&](float position) {
+            return fromCoordinate + (position - from) / (to - from) * (toCoordinate - fromCoordinate);
+        };
+        const float clampedStart = std::clamp(from, low, high), clampedEnd = std::clamp(to, low, high);
+        if (clampedStart != from) {
+            start = clampedStart;
+            startCoordinate = coordinateAt(clampedStart);
+        }
+        if (clampedEnd != to) {
+            end = clampedEnd;
+            endCoordinate = coordinateAt(clampedEnd);
+        }
+    };
+    float left = points[0].x, right = points[1].x, top = points[0].y, bottom = points[3].y;
+    cut(left, right, us[0], us[1], static_cast<float>(clip.x), static_cast<float>(clip.x + clip.width));
+    cut(top, bottom, vs[0], vs[1], static_cast<float>(clip.y), static_cast<float>(clip.y + clip.height));
+    points[0] = { left, top };
+    points[1] = { right, top };
+    points[2] = { right, bottom };
+    points[3] = { left, bottom };
+}
+
 } // namespace
 
 Renderer::Renderer(RenderDevice& device) : device(device)
@@ -259,13 +289,19 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
         constexpr float Tolerance = 1e-3f;
         const bool isUpright = std::abs(points[0].y - points[1].y) < Tolerance && std::abs(points[1].x - points[2].x) < Tolerance &&
                                std::abs(points[2].y - points[3].y) < Tolerance && std::abs(points[3].x - points[0].x) < Tolerance;
-        if (isUpright)
+        float us[2] = { u0, u1 }, vs[2] = { v0, v1 };
+        if (isUpright) {
             for (glm::vec2& point : points)
                 point = glm::round(point);
-        batchVertices.push_back({ points[0].x, points[0].y, r, g, b, a, u0, v0 });
-        batchVertices.push_back({ points[1].x, points[1].y, r, g, b, a, u1, v0 });
-        batchVertices.push_back({ points[2].x, points[2].y, r, g, b, a, u1, v1 });
-        batchVertices.push_back({ points[3].x, points[3].y, r, g, b, a, u0, v1 });
+            // Only the part inside the clip goes to the device. SDL's software renderer stretches a
+            // scaled copy that reaches past the target's edge into a temporary surface of the whole
+            // quad's size first: a map-sized sprite seen up close would cost gigabytes.
+            ClipUpright(points, us, vs, clip);
+        }
+        batchVertices.push_back({ points[0].x, points[0].y, r, g, b, a, us[0], vs[0] });
+        batchVertices.push_back({ points[1].x, points[1].y, r, g, b, a, us[1], vs[0] });
+        batchVertices.push_back({ points[2].x, points[2].y, r, g, b, a, us[1], vs[1] });
+        batchVertices.push_back({ points[3].x, points[3].y, r, g, b, a, us[0], vs[1] });
         const int quad[6] = { base + 0, base + 1, base + 2, base + 0, base + 2, base + 3 };
         batchIndices.insert(batchIndices.end(), quad, quad + 6);
         stats.triangles += 2;

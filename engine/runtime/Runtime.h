@@ -30,6 +30,8 @@ struct RuntimeOptions {
     // A virtual clock advances by exactly one frame time per frame: tests and headless runs repeat.
     bool useVirtualClock = true;
     double frameTime = 1.0 / 60.0; // the fixed frame time; 0 = measured (real clock only)
+    // Testers' keyboard shortcuts (--dev): off for players, so a stray key never changes a save.
+    bool areDeveloperKeysEnabled = false;
 };
 
 // Owns the scenes and runs the frame loop. One runtime exists at a time; it installs the frame time.
@@ -76,6 +78,7 @@ public:
     bool IsQuitRequested() const { return isQuitRequested; }
 
     double GetFrameTime() const { return options.frameTime; }
+    bool AreDeveloperKeysEnabled() const { return options.areDeveloperKeysEnabled; }
 
 private:
     void RunPhase(FramePhase phase);

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/FieldCodec.h"
 #include "framework/game_state/GameStateComponent.h"
+#include "game/decoration/DecorationDeveloperKeys.h"
 #include "game/decoration/components/DecorationAsset.h"
 #include "game/decoration/components/DecorationComponent.h"
 #include "game/decoration/components/DecorationDetail.h"
@@ -21,6 +22,7 @@ void RegisterDecorationTypes()
     RegisterAsset<DataObjects::DecorationAssetCollection>("DecorationAssetCollection");
     RegisterComponent<Manager::DecorationManager>("DecorationManager")
         .Base<Framework::GameState::Components::GameStateComponent>();
+    RegisterComponent<DecorationDeveloperKeys>("DecorationDeveloperKeys");
     RegisterComponent<UI::Popups::DecoChooseOption::DecoChooseOptionSlot>("DecoChooseOptionSlot");
     RegisterComponent<UI::Popups::DecoChooseOption::DecoChooseOptionPopup>("DecoChooseOptionPopup");
 }

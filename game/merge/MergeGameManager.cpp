@@ -295,8 +295,12 @@ void MergeGameManager::RemoveResource(const Engine::Ref<Resource>& handle, int l
         questManager->CheckForUpdate();
     GetScene().Destroy(resource->GetSceneObject());
     if (tileIndex >= 0 && tileIndex < MergeGameState::TileCount) {
-        mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
-        Engine::Log::Info("Tile record " + std::to_string(tileIndex) + " emptied");
+        if (tileManager)
+            tileManager->ClearTileRecord(tileIndex);
+        else
+            mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
+        Engine::Log::Info("Tile record " + std::to_string(tileIndex) + ": " +
+                          mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)].resourceName);
     }
 }
 
@@ -406,8 +410,8 @@ void MergeGameManager::ReadInput()
         if (tile) {
             Resource* item = tile->GetResourceHeld();
             // Only a settled item can be taken: not one gliding (thrown, pushed, or flying into an
-            // order) and not one on a tile that a move is heading into.
-            if (item && !item->isShadowed && item->isActive && tile->isActive && !item->IsGliding() &&
+            // order), not one shrinking away, and not one on a tile that a move is heading into.
+            if (item && !item->isShadowed && item->isActive && tile->isActive && item->IsSettled() &&
                 BoardSpace::CanBeClicked()) {
                 if (!clickedOnResource.IsNull()) {
                     StopClickSequence();
@@ -533,6 +537,7 @@ void MergeGameManager::TrashResource(Resource& resource)
     const float distance = glm::length(glm::vec2(destination - from));
     Engine::Ref<Resource> handle(&resource);
     const int tileIndex = resource.holderTileIndex;
+    resource.MarkLeaving();
     resource.GlideTo(glm::vec3(destination.x, destination.y, 0.0f), distance / std::max(trashGlideSpeed, 0.01f),
                      [this, handle, tileIndex] {
                          RemoveResource(handle, tileIndex, true);
@@ -553,8 +558,20 @@ void MergeGameManager::ReturnToHome()
         modes->SwitchTo("main");
 }
 
+bool MergeGameManager::IsInPlayersHand(const Resource& resource) const
+{
+    const bool isPressedOrPicked = !clickedOnResource.IsNull() || !smoothlyPlaceItemToCursor.IsNull();
+    return heldResource.Get() == &resource || droppedResource.Get() == &resource ||
+           (isPressedOrPicked && lastClickedResource.Get() == &resource);
+}
+
 void MergeGameManager::ResetProgress()
 {
+    // The XP bar stops first: a count still running from before the reset would write the old XP
+    // into the new board.
+    if (!xpAnimation.IsNull())
+        StopRoutine(xpAnimation);
+    xpAnimation = {};
     // A reset starts the board anew from the starter layout: the stored board goes too, or the
     // reset would only reload it.
     Engine::PreferenceStore::Current().DeleteKey(MergeGameState::StoreKey);

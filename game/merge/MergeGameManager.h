@@ -127,6 +127,8 @@ public:
     Resource* GetLastClickedResource() const;
     bool IsPressPending() const { return !clickedOnResource.IsNull(); }
     bool IsPickUpGlideRunning() const { return !smoothlyPlaceItemToCursor.IsNull(); }
+    // Pressed, being picked up, held or just let go: the item belongs to the player's gesture.
+    bool IsInPlayersHand(const Resource& resource) const;
     void HideTrashCan();
 
     static void Reflect(Engine::TypeBuilder<MergeGameManager>& type);

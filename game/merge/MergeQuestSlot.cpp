@@ -124,9 +124,17 @@ void MergeQuestSlot::OnClick()
     if (!list)
         return;
     Engine::Log::Info("Items of the wanted kind: " + std::to_string(list->size()));
-    std::vector<Engine::Ref<Resource>> taken(list->begin(),
-                                             list->begin() + std::min<std::ptrdiff_t>(goal.requiredAmount,
-                                                                                      static_cast<std::ptrdiff_t>(list->size())));
+    // The oldest items that lie still: one on its way somewhere (or in the player's hand) belongs to
+    // that move until it has arrived. When too few lie still the press waits for them.
+    std::vector<Engine::Ref<Resource>> taken;
+    for (const Engine::Ref<Resource>& entry : *list) {
+        if (static_cast<int>(taken.size()) >= goal.requiredAmount)
+            break;
+        if (Resource* resource = entry.Get(); resource && resource->IsSettled() && !manager->IsInPlayersHand(*resource))
+            taken.push_back(entry);
+    }
+    if (static_cast<int>(taken.size()) < goal.requiredAmount)
+        return;
     const glm::vec3 slotPosition = GetTransform().GetPosition();
     for (const Engine::Ref<Resource>& item : taken) {
         Resource* resource = item.Get();
@@ -136,6 +144,7 @@ void MergeQuestSlot::OnClick()
         // The board record lets go of the item at once: the reward is paid before it lands, and a
         // board saved in between must not hand the same items out again.
         resource->GetSavedData() = ResourceDataObject();
+        resource->MarkLeaving();
         const double seconds = 3.0 * BoardSpace::ViewportDistance(resource->GetTransform().GetPosition(), slotPosition);
         resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item] {
             if (MergeGameManager* board = MergeGameManager::Instance)

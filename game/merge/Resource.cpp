@@ -164,6 +164,14 @@ void Resource::GlideTo(const glm::vec3& target, double seconds, std::function<vo
 {
     if (glideRoutine.id != 0)
         StopRoutine(glideRoutine);
+    if (glide && glide->onArrive) {
+        std::function<void()> replaced = std::move(glide->onArrive);
+        onArrive = [replaced = std::move(replaced), next = std::move(onArrive)] {
+            replaced();
+            if (next)
+                next();
+        };
+    }
     glide = Glide{ GetTransform().GetPosition(), target, std::max(seconds, 0.0), 0.0, isLinear, std::move(onArrive) };
     glideRoutine = StartRoutine(RunGlide());
     // An inactive item (the board hidden) starts its glide when it is shown again.

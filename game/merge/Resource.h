@@ -65,8 +65,16 @@ public:
     // Glides the item to a world position (z = 0) over the given seconds, with the tweening default
     // easing (out-quad) or linearly, then runs the action. A glide cut short by hiding the board goes
     // on where it stopped when the board is shown again, so every move arrives.
+    // A glide that replaces one under way keeps the replaced arrival: it runs, first, when the new
+    // glide arrives, so the move it settles is never lost.
     void GlideTo(const glm::vec3& target, double seconds, std::function<void()> onArrive, bool isLinear = false);
     bool IsGliding() const { return glide.has_value(); }
+    // On its way off the board: flying into an order or into the trash can, or shrinking away.
+    bool IsLeaving() const { return isLeaving || isShrinking; }
+    void MarkLeaving() { isLeaving = true; }
+    // Lying still on its tile: only such an item can be picked up, pushed aside, merged onto or taken
+    // by an order. A moving one belongs to the move under way until it has arrived.
+    bool IsSettled() const { return !IsGliding() && !IsLeaving(); }
 
     // Section: generators.
     int GetResourcesInHold() const { return static_cast<int>(resourcesInHold.size()); }
@@ -114,6 +122,7 @@ private:
     Engine::RoutineHandle production;
     Engine::RoutineHandle collectableAnimation;
     bool isShrinking = false;
+    bool isLeaving = false;
 };
 
 } // namespace Modules::Game::Merge

@@ -52,8 +52,23 @@ bool TileManager::IsFree(int index) const
 
 void TileManager::AddFreeTile(int index)
 {
-    if (FindTile(index) && !IsFree(index))
+    // A tile that an item lies on or heads into is not free, whoever lets go of it: an item that
+    // left it long ago (dropped into the trash can, say) may hand it back after another took it.
+    Tile* tile = FindTile(index);
+    if (tile && !IsFree(index) && !tile->GetResourceHeld() && tile->isActive)
         freeTileIndexes.push_back(index);
+}
+
+void TileManager::ClearTileRecord(int index)
+{
+    MergeGameManager* manager = FindManager();
+    if (!manager || index < 0 || index >= MergeGameState::TileCount)
+        return;
+    // Only the record of a tile that nothing lies on any more: an item may have landed on the tile
+    // since the one that is leaving left it, and its record must stay.
+    if (const Tile* tile = FindTile(index); tile && tile->GetResourceHeld())
+        return;
+    manager->GetRecord().resourceDataObjects[static_cast<size_t>(index)] = ResourceDataObject();
 }
 
 void TileManager::RemoveFreeTile(int index)
@@ -109,15 +124,17 @@ void TileManager::MoveResourceToTile(Resource& resource, Tile& tileToMoveTo, boo
     if (occupant == &resource)
         occupant = nullptr;
     // A tile another move is heading into takes no drop; nor does a shadowed item that cannot merge
-    // with the dropped one (it is never pushed aside). The item goes back to its own tile instead.
-    const bool blocked = !target->isActive || (occupant && occupant->isShadowed && !resource.IsMergeable(*occupant));
+    // with the dropped one (it is never pushed aside), nor an item that is itself on the move (flying
+    // into an order, shrinking away). The item goes back to its own tile instead, and its arrival
+    // still does what the drop's would have (the trash can hides, the draw order comes down).
+    const bool blocked = !target->isActive || (occupant && !occupant->IsSettled()) ||
+                         (occupant && occupant->isShadowed && !resource.IsMergeable(*occupant));
     if (blocked && isFromTile) {
         Tile* home = FindTile(resource.holderTileIndex);
         if (!home)
             return;
         target = home;
         isFromTile = false;
-        action = {};
         occupant = target->GetResourceHeld() == &resource ? nullptr : target->GetResourceHeld();
     }
 
@@ -189,8 +206,8 @@ void TileManager::FinalizePlacementNonDelayed(int tileIndex, int originalTileInd
     MergeGameManager* manager = FindManager();
     if (!manager)
         return;
-    if (originalTileIndex >= 0 && originalTileIndex < MergeGameState::TileCount)
-        manager->GetRecord().resourceDataObjects[static_cast<size_t>(originalTileIndex)] = ResourceDataObject();
+    if (originalTileIndex >= 0)
+        ClearTileRecord(originalTileIndex);
     manager->Save();
 }
 
@@ -203,6 +220,10 @@ void TileManager::FinalizePlacement(int tileIndex, int originalTileIndex, Engine
     if (newItemToReplaceWith.isValid && manager && tile) {
         const int occupantTile = itemOnTile ? itemOnTile->holderTileIndex : tileIndex;
         const int movedTile = movedResource ? movedResource->holderTileIndex : originalTileIndex;
+        // The result is a new item: a generator starts with its tier's full lifetime and an empty
+        // hold, not with what its partner had left.
+        if (tileIndex < MergeGameState::TileCount)
+            manager->GetRecord().resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
         Resource* result = manager->InstantiateResource(newItemToReplaceWith, tileIndex, false, nullptr, glm::vec2(0.0f));
         if (result) {
             Engine::Audio::PlayOneShot("merge");
@@ -215,8 +236,8 @@ void TileManager::FinalizePlacement(int tileIndex, int originalTileIndex, Engine
             tile->SetResourceHeld(result);
             WriteTileRecord(tileIndex, *result);
         }
-        if (originalTileIndex >= 0 && originalTileIndex < MergeGameState::TileCount)
-            manager->GetRecord().resourceDataObjects[static_cast<size_t>(originalTileIndex)] = ResourceDataObject();
+        if (originalTileIndex >= 0)
+            ClearTileRecord(originalTileIndex);
         manager->Save();
     }
     if (tile)

@@ -38,8 +38,11 @@ public:
     Tile* FindTile(int index) const;
     const std::vector<int>& GetFreeTileIndexes() const { return freeTileIndexes; }
     bool IsFree(int index) const;
+    // Makes the tile free unless an item lies on it or a move heads into it.
     void AddFreeTile(int index);
     void RemoveFreeTile(int index);
+    // Empties the tile's record, unless an item lies on the tile now (it came after the one that left).
+    void ClearTileRecord(int index);
 
     // Non-shadowed items by identity, each list in order of creation. A key stays once made.
     const ResourceList* FindResources(const ResourceData& identity) const;

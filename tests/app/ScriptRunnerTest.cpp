@@ -78,6 +78,19 @@ TEST(ScriptRunnerTest, DragMovesAFrameAtATime)
                                                    "frames 1", "move 30,60", "frames 1", "up 30,60", "frames 1"));
 }
 
+TEST(ScriptRunnerTest, DragObjectDragsFromOneObjectToTheOtherLikeAQuickDrag)
+{
+    FakeHost host;
+    host.objects["Tile 24"] = { 0, 0 };
+    host.objects["Tile 25"] = { 36, 18 };
+    ASSERT_TRUE(RunText("drag-object \"Tile 24\" \"Tile 25\"", host).isOk);
+    ASSERT_GE(host.calls.size(), 4u);
+    EXPECT_EQ(host.calls.front(), "down 0,0");
+    EXPECT_EQ(host.calls[host.calls.size() - 2], "up 36,18");
+    EXPECT_EQ(host.calls[host.calls.size() - 3], "frames 1");
+    EXPECT_EQ(host.calls[host.calls.size() - 4], "move 36,18");
+}
+
 struct BadScript {
     const char* text;
     int line;
@@ -104,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{ "frames many", 1, "not a non-negative number" },
                       BadScript{ "tap-text \"Play", 1, "unclosed quote" },
                       BadScript{ "frames 1\ntap-object Nowhere\n", 2, "no active object" },
+                      BadScript{ "drag-object Nowhere Home", 1, "no active object named \"Nowhere\"" },
                       BadScript{ "tap-text \"Missing words\"", 1, "no visible text" },
                       BadScript{ "key nokey", 1, "unknown key" },
                       BadScript{ "expect-store legal.tos 0", 1, "expected \"0\"" },

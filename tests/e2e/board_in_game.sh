@@ -11,7 +11,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 save="$work/save/save.db"
 
-# Tiles 24 and 25 (two level-1 flowers) lie at these screen points of the 1280x720 view.
+# Tiles 24 and 25 hold two level-1 flowers.
 cat > "$work/play.txt" <<SCRIPT
 frames 30
 wait 1
@@ -37,7 +37,7 @@ expect-object MergeScreen
 expect-no-object MergeLoading
 expect-text 0/10
 screenshot $work/board.png
-drag 296 413 340 391 0.3
+drag-object "Tile 24" "Tile 25"
 wait 1
 expect-text 1/10
 screenshot $work/merged.png

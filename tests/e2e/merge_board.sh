@@ -8,12 +8,12 @@ rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Screen points of starter tiles 24, 25 (a pair of sprouts) and 34, 35 (another pair).
+# Starter tiles 24, 25 hold a pair of sprouts, and 34, 35 another pair.
 cat > "$work/play.txt" <<'SCRIPT'
 frames 150
-drag 296 413 340 391 0.3
+drag-object "Tile 24" "Tile 25"
 wait 1
-drag 520 349 564 327 0.3
+drag-object "Tile 34" "Tile 35"
 wait 1.5
 tap-object OrderSlot0
 wait 2.5

@@ -330,3 +330,35 @@ TEST_F(RendererTest, NineSliceKeepsCornersAtTheirSize)
 }
 
 } // namespace
+
+namespace {
+
+// A sprite far larger than the screen, seen up close: only its visible part goes to the device, and
+// its texture coordinates follow the cut, so what is shown is unchanged.
+TEST_F(RendererTest, QuadsReachingPastTheViewAreCutToItWithTheirTextureCoordinates)
+{
+    MakeCamera(5.0f); // 72 pixels a unit
+    SpriteRenderer& huge = MakeSprite("shape:rect?w=8&h=8", 1, 0, 0.0f, { 100.0f, 0.0f });
+    huge.SetSize({ 400.0f, 100.0f }); // x from -100 to 300 units, y from -50 to 50
+    huge.SetFlipX(true);
+    Step();
+    ASSERT_EQ(device.calls.size(), 1u);
+    const auto& vertices = device.calls[0].vertices;
+    ASSERT_EQ(vertices.size(), 4u);
+    for (const Engine::DeviceVertex& vertex : vertices) {
+        EXPECT_GE(vertex.x, 0.0f);
+        EXPECT_LE(vertex.x, 1280.0f);
+        EXPECT_GE(vertex.y, 0.0f);
+        EXPECT_LE(vertex.y, 720.0f);
+    }
+    EXPECT_EQ(DrawnArea(device), 1280.0f * 720.0f);
+    // The screen spans x from -8.89 to 8.89 units of the sprite's 400, i.e. u from 0.2278 to 0.2722,
+    // mirrored; y spans 10 of 100 units around the middle.
+    const float du = 640.0f / 72.0f / 400.0f;
+    EXPECT_NEAR(vertices[0].u, 0.75f + du, 1e-4f);
+    EXPECT_NEAR(vertices[1].u, 0.75f - du, 1e-4f);
+    EXPECT_NEAR(vertices[0].v, 0.45f, 1e-4f);
+    EXPECT_NEAR(vertices[2].v, 0.55f, 1e-4f);
+}
+
+} // namespace

@@ -159,6 +159,52 @@ struct MergeBoard {
             return "the record does not have 60 entries";
         return nullptr;
     }
+
+    bool IsIndexed(const Modules::Game::Merge::Resource& item) const
+    {
+        const auto* list = tileManager->FindResources(item.GetResourceData());
+        if (!list)
+            return false;
+        for (const auto& entry : *list)
+            if (entry.Get() == &item)
+                return true;
+        return false;
+    }
+
+    // Null when every tile record says what a restart would need to rebuild the live board, else
+    // what is wrong. A tile's record names the item on it, except for an item flying into an order
+    // (it left the identity index and the record at the press). An empty tile has the empty record,
+    // except while the item that belongs to it is on its way (a merge gliding onto its partner, an
+    // item gliding into the trash can, or, when allowsDrag, an item in the player's hand): until then
+    // the record keeps it where it was.
+    const char* FindRecordMismatch(bool allowsDrag = false) const
+    {
+        using Modules::Game::Merge::Resource;
+        const auto& records = manager->GetRecord().resourceDataObjects;
+        std::vector<const Resource*> away(tiles.size(), nullptr);
+        for (const Resource* item : manager->resourceHolder->FindComponentsInChildren<Resource>(true))
+            if (!item->IsDestroyRequested() && item->holderTileIndex >= 0 &&
+                item->holderTileIndex < static_cast<int>(tiles.size()) && ItemOn(item->holderTileIndex) != item &&
+                (item->IsGliding() || allowsDrag))
+                away[static_cast<size_t>(item->holderTileIndex)] = item;
+        static std::string message;
+        for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+            const auto& record = records[static_cast<size_t>(i)];
+            const Resource* item = ItemOn(i);
+            const bool isDelivered = item && !item->isShadowed && !IsIndexed(*item);
+            const Resource* named = item && !isDelivered ? item : away[static_cast<size_t>(i)];
+            const bool matches = named ? record.resourceName == named->resourceClass->name &&
+                                             record.level == named->level && record.isShadowed == named->isShadowed
+                                       : record.IsEmpty();
+            if (matches || (!item && named && record.IsEmpty()))
+                continue;
+            message = "tile " + std::to_string(i) + " record \"" + record.resourceName + "\" L" +
+                      std::to_string(record.level) + " does not match " +
+                      (item ? item->GetSceneObject().GetName() : std::string("an empty tile"));
+            return message.c_str();
+        }
+        return nullptr;
+    }
 };
 
 } // namespace Testing::Merge
