@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "framework/camera/CameraTypes.h"
 #include "framework/game_modes/GameModeBehaviour.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/game_modes/GameModeSwitcher.h"
@@ -31,6 +32,7 @@ void RegisterFrameworkTypes()
     UI::RegisterFrameworkUiTypes();
     // After the toolkit and the screen and popup bases: the service screens and popups derive from them.
     RegisterServiceTypes();
+    Camera::RegisterCameraTypes();
 }
 
 } // namespace Modules::Framework

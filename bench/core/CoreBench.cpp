@@ -3,13 +3,13 @@
 #include "app/RegisterTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Prefab.h"
-#include "engine/json/Records.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
+#include "game/merge/BoardRecordJson.h"
 
 #include <benchmark/benchmark.h>
 
@@ -154,55 +154,33 @@ void BM_GameStateSaveOf10ComponentsToSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_GameStateSaveOf10ComponentsToSqlite)->Unit(benchmark::kMicrosecond);
 
-// The shape of the merge board's saved record: 60 tile entries and a few numbers.
-struct TileRecord {
-    std::string resourceName;
-    int level = 0;
-    bool isShadowed = false;
-    int sourceLifeTime = -1;
-    int resourcesInHold = 0;
-    int sourceStorageCount = 0;
-    LB_RECORD(TileRecord, resourceName, level, isShadowed, sourceLifeTime, resourcesInHold, sourceStorageCount)
-};
-
-struct BoardRecord {
-    int level = 1;
-    int xp = 0;
-    std::vector<TileRecord> resourceDataObjects;
-    std::vector<int> slotLevels;
-    int tutorialStage = 0;
-    std::string lastSaveTime;
-    int supplyStorageCount = 0;
-    LB_RECORD(BoardRecord, level, xp, resourceDataObjects, slotLevels, tutorialStage, lastSaveTime, supplyStorageCount)
-};
-
-BoardRecord MakeBoardRecord()
+// The merge board's saved record: 60 tile entries and a few numbers, written and read the way the
+// board does it (leniently).
+Modules::Game::Merge::MergeGameState MakeBoardRecord()
 {
+    using Modules::Game::Merge::ResourceDataObject;
     static const char* names[] = { "Flowers", "Fruit", "Bakery", "Light", "Crafts", "FlowerPot", "Toolbox" };
-    BoardRecord record;
+    Modules::Game::Merge::MergeGameState record;
     for (int i = 0; i < 60; ++i) {
-        TileRecord tile;
+        ResourceDataObject& tile = record.resourceDataObjects[static_cast<size_t>(i)];
         if (i % 4 != 3) {
-            tile.resourceName = names[i % 7];
-            tile.level = 1 + i % 6;
-            tile.isShadowed = i % 9 == 0;
+            tile = ResourceDataObject(names[i % 7], 1 + i % 6, i % 9 == 0);
             tile.sourceLifeTime = i % 7 >= 5 ? 40 : -1;
             tile.resourcesInHold = i % 7 >= 5 ? 3 : 0;
         }
-        record.resourceDataObjects.push_back(tile);
     }
     record.slotLevels = { 3, 1, 7 };
-    record.lastSaveTime = "2026-12-23T08:15:00";
+    record.lastSaveTime = Engine::LocalDateTime::Parse("2026-12-23T08:15:00");
     return record;
 }
 
 void BM_BoardSizedRecordRoundTrip(benchmark::State& state)
 {
-    const BoardRecord record = MakeBoardRecord();
-    state.counters["bytes"] = static_cast<double>(Engine::ToJsonText(record).size());
+    const Modules::Game::Merge::MergeGameState record = MakeBoardRecord();
+    state.counters["bytes"] = static_cast<double>(Modules::Game::Merge::WriteBoardRecord(record).size());
     for (auto _ : state) {
-        const std::string text = Engine::ToJsonText(record);
-        auto parsed = Engine::FromJsonText<BoardRecord>(text);
+        const std::string text = Modules::Game::Merge::WriteBoardRecord(record);
+        auto parsed = Modules::Game::Merge::ReadBoardRecord(text);
         benchmark::DoNotOptimize(parsed);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/ReadMode.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,12 +10,33 @@ namespace Engine {
 
 // A pull parser over JSON text that reads straight into records, without building a document: the
 // load path of every persisted record runs through it. Any syntax error or type mismatch sets the
-// failed flag; from then on every read returns false.
+// failed flag; from then on every read returns false. The read mode says how the record codec treats
+// values of the wrong type (see ReadMode); the reader itself checks the syntax the same way in both.
 class JsonReader {
 public:
     enum class Kind { Null, Bool, Number, String, Array, Object, End, Invalid };
 
-    explicit JsonReader(std::string_view text) : text(text) {}
+    // Where the reader stands, to go back to after a value that did not fit (lenient reading).
+    struct Checkpoint {
+        size_t position = 0;
+        int depth = 0;
+        uint64_t needsCommaBits = 0;
+    };
+
+    JsonReader(std::string_view text, ReadMode mode) : text(text), mode(mode) {}
+
+    ReadMode GetMode() const { return mode; }
+    bool IsLenient() const { return mode == ReadMode::Lenient; }
+
+    Checkpoint Save() const { return { position, depth, needsCommaBits }; }
+    // Goes back to the checkpoint and clears the failed flag, so the value there can be skipped.
+    void Rewind(const Checkpoint& checkpoint)
+    {
+        position = checkpoint.position;
+        depth = checkpoint.depth;
+        needsCommaBits = checkpoint.needsCommaBits;
+        hasFailed = false;
+    }
 
     bool HasFailed() const { return hasFailed; }
     bool Fail()
@@ -55,6 +78,7 @@ private:
     bool NextInContainer(char closing);
 
     std::string_view text;
+    ReadMode mode;
     size_t position = 0;
     bool hasFailed = false;
     int depth = 0;

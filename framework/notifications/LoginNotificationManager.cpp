@@ -1,6 +1,7 @@
 #include "framework/notifications/LoginNotificationManager.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/json/Records.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
@@ -8,7 +9,6 @@
 #include "framework/localization/data_objects/LocalizationItem.h"
 #include "framework/notifications/NotificationManager.h"
 #include "framework/notifications/data_objects/LoginNotificationDefinition.h"
-#include "framework/utilities/JsonFields.h"
 
 namespace Modules::Framework::LoginNotifications {
 
@@ -47,7 +47,7 @@ void LoginNotificationManager::SendLoginNotifications()
     ClearLoginNotifications();
 
     const Engine::LocalDateTime now = Engine::Calendar::Now();
-    nlohmann::ordered_json ids = nlohmann::ordered_json::array();
+    std::vector<int> ids;
     for (const auto& definition : notificationDefinitions) {
         if (!definition)
             continue;
@@ -58,7 +58,7 @@ void LoginNotificationManager::SendLoginNotifications()
             ids.push_back(id);
     }
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    store.SetString(PrefsKey, ids.dump());
+    store.SetString(PrefsKey, Engine::ToJsonText(ids));
     store.Save();
 }
 
@@ -70,13 +70,12 @@ void LoginNotificationManager::ClearLoginNotifications()
     const auto text = store.FindString(PrefsKey);
     if (!notifications || !text)
         return;
-    std::vector<int> ids;
-    try {
-        ids = Utilities::ReadInt32Array(nlohmann::ordered_json::parse(*text));
-    } catch (const nlohmann::json::exception&) {
+    // The stored list is [3, 4, ...]. One that cannot be read (not a list of 32-bit ids) is left as
+    // it is rather than cancel reminders by a guess.
+    const std::optional<std::vector<int>> ids = Engine::FromJsonText<std::vector<int>>(*text, Engine::ReadMode::Strict);
+    if (!ids)
         return;
-    }
-    for (int id : ids)
+    for (int id : *ids)
         notifications->DeleteNotification(id);
     store.DeleteKey(PrefsKey);
     store.Save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Calendar.h"
+#include "engine/json/Records.h"
 #include "game/merge/ResourceDataObject.h"
 
 #include <optional>
@@ -22,6 +23,8 @@ struct MergeGameState {
     int supplyStorageCount = 0;
 
     friend bool operator==(const MergeGameState&, const MergeGameState&) = default;
+
+    LB_RECORD(MergeGameState, level, xp, resourceDataObjects, slotLevels, tutorialStage, lastSaveTime, supplyStorageCount)
 };
 
 } // namespace Modules::Game::Merge

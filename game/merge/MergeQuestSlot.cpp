@@ -1,5 +1,6 @@
 #include "game/merge/MergeQuestSlot.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -39,6 +40,12 @@ void TickAll(TileManager* tiles, const ResourceData& identity, bool value)
 
 } // namespace
 
+void MergeQuestSlot::OnCreate()
+{
+    if (!animator)
+        animator = GetSceneObject().FindComponent<Engine::Animator>();
+}
+
 void MergeQuestSlot::OnStart()
 {
     FindManager();
@@ -66,11 +73,13 @@ void MergeQuestSlot::UpdateSlotUI()
 {
     if (!HasGoals())
         return;
-    requiredAmountText = std::to_string(GetCurrentGoal().requiredAmount);
-    requiredAmountText.insert(requiredAmountText.begin(), 'X');
+    const MergeQuest& goal = GetCurrentGoal();
+    requiredAmountText = "\u00D7" + std::to_string(goal.requiredAmount);
     if (Engine::Label* label = requiredAmountLabel.Get())
         label->SetText(requiredAmountText);
-    const MergeQuest& goal = GetCurrentGoal();
+    rewardText = std::to_string(goal.givenDreamPoints);
+    if (Engine::Label* label = rewardLabel.Get())
+        label->SetText(rewardText);
     if (Engine::Image* icon = questIcon.Get())
         if (const ResourceTier* tier = goal.resourceClass ? goal.resourceClass->FindTier(goal.levelOfResource) : nullptr) {
             icon->SetSprite(tier->sprite);
@@ -87,14 +96,28 @@ void MergeQuestSlot::ShowTimer(bool isShown)
         display->SetActive(!isShown);
 }
 
+std::string MergeQuestSlot::FormatCountdown(double remainingSeconds)
+{
+    const long long seconds = static_cast<long long>(std::ceil(std::max(remainingSeconds, 0.0)));
+    const long long part = seconds % 60;
+    return std::to_string(seconds / 60) + (part < 10 ? ":0" : ":") + std::to_string(part);
+}
+
 void MergeQuestSlot::SetTimerText(double remaining)
 {
-    timerText = std::to_string(static_cast<long long>(std::ceil(std::max(remaining, 0.0))));
+    timerText = FormatCountdown(remaining);
     if (Engine::Label* label = timerLabel.Get())
         label->SetText(timerText);
 }
 
-void MergeQuestSlot::SetAchieved(bool value) { isGoalAchieved = value; }
+void MergeQuestSlot::SetAchieved(bool value)
+{
+    if (Engine::Animator* controller = animator.Get()) {
+        controller->SetBool("GoalAchieved", value);
+        controller->SetTrigger("JumpToGoalAchieved");
+    }
+    isGoalAchieved = value;
+}
 
 void MergeQuestSlot::CheckForUpdate()
 {
@@ -116,8 +139,14 @@ void MergeQuestSlot::CheckForUpdate()
 void MergeQuestSlot::OnClick()
 {
     MergeGameManager* manager = FindManager();
-    if (!BoardSpace::CanBeClicked() || !isGoalAchieved || !isActive || !manager || !tileManager)
+    if (!BoardSpace::CanBeClicked())
         return;
+    if (!isGoalAchieved || !isActive || !manager || !tileManager) {
+        // The card shakes its head: not enough of the wanted items yet, or the next goal is on its way.
+        if (Engine::Animator* controller = animator.Get())
+            controller->SetTrigger("Shake");
+        return;
+    }
     const MergeQuest& goal = GetCurrentGoal();
     const ResourceData identity = GetRequiredItemData();
     const TileManager::ResourceList* list = tileManager->FindResources(identity);
@@ -262,6 +291,8 @@ void MergeQuestSlot::Reflect(Engine::TypeBuilder<MergeQuestSlot>& type)
 {
     type.Field("slotInfo", &MergeQuestSlot::slotInfo)
         .Field("requiredAmountText", &MergeQuestSlot::requiredAmountLabel)
+        .Field("rewardText", &MergeQuestSlot::rewardLabel)
+        .Field("animator", &MergeQuestSlot::animator)
         .Field("timerText", &MergeQuestSlot::timerLabel)
         .Field("slotDisplayHolder", &MergeQuestSlot::slotDisplayHolder)
         .Field("questIcon", &MergeQuestSlot::questIcon)

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace Engine {
+class Animator;
 class Image;
 class Label;
 class SceneObject;
@@ -31,10 +32,15 @@ public:
     enum class Phase { Waiting, Fulfilling, Countdown, BringingOut };
 
     std::shared_ptr<const MergeQuestSlotScriptable> slotInfo; // authored
-    Engine::Ref<Engine::Label> requiredAmountLabel;           // authored: "X3"
-    Engine::Ref<Engine::Label> timerLabel;                    // authored: the countdown
+    Engine::Ref<Engine::Label> requiredAmountLabel;           // authored: "×3"
+    Engine::Ref<Engine::Label> rewardLabel;                   // authored: the dream points the goal pays
+    Engine::Ref<Engine::Label> timerLabel;                    // authored: the countdown, "0:19"
     Engine::Ref<Engine::SceneObject> slotDisplayHolder;       // authored: icon and amount
     Engine::Ref<Engine::Image> questIcon;                     // authored: the wanted item
+    // The card's controller: bool "GoalAchieved" (the card glows while it can be delivered), trigger
+    // "JumpToGoalAchieved" (it hops when it becomes deliverable) and trigger "Shake" (a press that
+    // cannot deliver). Taken from the slot's own object when not authored.
+    Engine::Ref<Engine::Animator> animator;
 
     int currentSlotLevel = 1; // number of the current goal; persisted in the record's slotLevels
     bool isActive = true;
@@ -55,14 +61,18 @@ public:
     void Resume();
 
     Phase GetPhase() const { return phase; }
-    // What the slot shows: the amount ("X3"), and the countdown in whole seconds while it runs.
+    // What the slot shows: the amount ("×3"), the reward, and the countdown while it runs ("0:19":
+    // minutes and seconds, rounded up to a whole second).
     const std::string& GetRequiredAmountText() const { return requiredAmountText; }
+    const std::string& GetRewardText() const { return rewardText; }
+    static std::string FormatCountdown(double remainingSeconds);
     const std::string& GetTimerText() const { return timerText; }
     bool IsTimerShown() const { return isTimerShown; }
 
     static void Reflect(Engine::TypeBuilder<MergeQuestSlot>& type);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
 
@@ -77,6 +87,7 @@ private:
 
     Phase phase = Phase::Waiting;
     std::string requiredAmountText;
+    std::string rewardText;
     std::string timerText;
     bool isTimerShown = false;
     Engine::RoutineHandle sequence;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/Records.h"
+
 #include <string>
 
 namespace Engine {
@@ -30,6 +32,8 @@ struct ResourceDataObject {
 
     bool IsEmpty() const { return resourceName.empty(); }
     friend bool operator==(const ResourceDataObject&, const ResourceDataObject&) = default;
+
+    LB_RECORD(ResourceDataObject, resourceName, level, isShadowed, sourceLifeTime, resourcesInHold, sourceStorageCount)
 };
 
 } // namespace Modules::Game::Merge

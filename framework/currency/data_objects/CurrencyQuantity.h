@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json/Records.h"
 
 namespace Engine {
 template <class T>
@@ -19,9 +19,8 @@ struct CurrencyQuantity {
 
     static void Reflect(Engine::TypeBuilder<CurrencyQuantity>& type);
 
-    // {"currencyId": 1, "amount": 250}. A member that is not a 32-bit integer fails the read.
-    friend void to_json(nlohmann::ordered_json& json, const CurrencyQuantity& quantity);
-    friend void from_json(const nlohmann::ordered_json& json, CurrencyQuantity& quantity);
+    // {"currencyId": 1, "amount": 250}; stored in the ledger's record.
+    LB_RECORD(CurrencyQuantity, currencyId, amount)
 };
 
 } // namespace Modules::Framework::Currency::DataObjects

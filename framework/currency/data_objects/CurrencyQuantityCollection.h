@@ -3,8 +3,6 @@
 #include "framework/currency/data_objects/CurrencyQuantity.h"
 #include "framework/utilities/IdList.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace Modules::Framework::Currency::DataObjects {
 
 // One entry per currency: the balances of the player (stored under "currency_state") or a list of
@@ -14,8 +12,7 @@ public:
     static void Reflect(Engine::TypeBuilder<CurrencyQuantityCollection>& type);
 
     // {"items": [...]}, entries in collection order.
-    friend void to_json(nlohmann::ordered_json& json, const CurrencyQuantityCollection& collection);
-    friend void from_json(const nlohmann::ordered_json& json, CurrencyQuantityCollection& collection);
+    LB_RECORD(CurrencyQuantityCollection, items)
 };
 
 } // namespace Modules::Framework::Currency::DataObjects

@@ -71,7 +71,7 @@ void CurrencyManager::LoadGameState()
         Engine::Log::Info(*text);
         // An unreadable record (not JSON, a wrong member type, an amount beyond the 32-bit range)
         // leaves the balances as they are; the defaults below fill in what is missing.
-        if (auto loaded = Engine::FromJsonText<CurrencyQuantityCollection>(*text))
+        if (auto loaded = Engine::FromJsonText<CurrencyQuantityCollection>(*text, Engine::ReadMode::Strict))
             currencyQuantityCollection = std::move(*loaded);
     }
     InitDefaults();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json/Records.h"
 
 namespace Engine {
 template <class T>
@@ -19,9 +19,8 @@ struct ResourceQuantity {
 
     static void Reflect(Engine::TypeBuilder<ResourceQuantity>& type);
 
-    // {"resourceId": 3, "amount": 12}. A member that is not a 32-bit integer fails the read.
-    friend void to_json(nlohmann::ordered_json& json, const ResourceQuantity& quantity);
-    friend void from_json(const nlohmann::ordered_json& json, ResourceQuantity& quantity);
+    // {"resourceId": 3, "amount": 12}; stored in the ledger's record.
+    LB_RECORD(ResourceQuantity, resourceId, amount)
 };
 
 } // namespace Modules::Framework::Resources::DataObjects

@@ -3,8 +3,6 @@
 #include "framework/resources/data_objects/ResourceQuantity.h"
 #include "framework/utilities/IdList.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace Modules::Framework::Resources::DataObjects {
 
 // One total per resource, stored under "resource_state". Add ignores an entry whose resource is
@@ -13,8 +11,8 @@ class ResourceQuantityCollection : public Utilities::IdList<ResourceQuantity> {
 public:
     static void Reflect(Engine::TypeBuilder<ResourceQuantityCollection>& type);
 
-    friend void to_json(nlohmann::ordered_json& json, const ResourceQuantityCollection& collection);
-    friend void from_json(const nlohmann::ordered_json& json, ResourceQuantityCollection& collection);
+    // {"items": [...]}, entries in collection order.
+    LB_RECORD(ResourceQuantityCollection, items)
 };
 
 } // namespace Modules::Framework::Resources::DataObjects

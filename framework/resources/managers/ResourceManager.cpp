@@ -60,7 +60,7 @@ void ResourceManager::LoadGameState()
 {
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
     if (const auto text = store.FindString(PrefsKey))
-        if (auto loaded = Engine::FromJsonText<ResourceQuantityCollection>(*text))
+        if (auto loaded = Engine::FromJsonText<ResourceQuantityCollection>(*text, Engine::ReadMode::Strict))
             resourceQuantityCollection = std::move(*loaded);
     InitDefaults();
 }

@@ -3,7 +3,7 @@
 // The stored form of the decoration journal under "decorationjournal":
 //   {"items": [{"decorationId": "bench", "decorationAssetId": "Bench", "operationType": 1,
 //               "variantId": 2, "position": {"x": 1.5, "y": -2}, "objectName": ""}, ...]}
-// Included only where the journal is read or written, as it pulls in the JSON library.
+// Included only where the journal is read or written.
 
 #include "engine/json/Records.h"
 #include "game/decoration/data_objects/DecorationJournal.h"

@@ -148,7 +148,7 @@ void DecorationManager::LoadGameState()
     std::optional<DecorationJournal> loaded;
     if (const auto text = store.FindString(PrefsKey)) {
         Engine::Log::Info("<color=orange>" + *text + "</color>");
-        loaded = Engine::FromJsonText<DecorationJournal>(*text);
+        loaded = Engine::FromJsonText<DecorationJournal>(*text, Engine::ReadMode::Strict);
         if (!loaded)
             Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
     }

@@ -52,7 +52,7 @@ void WorldMapManager::LoadGameState()
     std::optional<WorldMapRoomStateCollection> loaded;
     if (const auto text = store.FindString(PrefsKey)) {
         Engine::Log::Info(*text);
-        loaded = Engine::FromJsonText<WorldMapRoomStateCollection>(*text);
+        loaded = Engine::FromJsonText<WorldMapRoomStateCollection>(*text, Engine::ReadMode::Strict);
         if (!loaded)
             Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
     }

@@ -1,8 +1,13 @@
 #include "engine/json/Records.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <climits>
 
 namespace {
+
+using Engine::ReadMode;
 
 struct Entry {
     int currencyId = 0;
@@ -37,17 +42,20 @@ TEST(RecordsTest, RoundTripsAndAgreesWithTheDocumentLibrary)
     record.isDone = true;
     record.chosen = 3;
     const std::string text = Engine::ToJsonText(record);
-    const auto back = Engine::FromJsonText<Collection>(text);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(Engine::ToJsonText(*back), text);
-    EXPECT_EQ(back->time, record.time);
-    // The same text through the general JSON library gives the same record.
-    EXPECT_EQ(Engine::Json(record).dump(), Engine::Json::parse(text).dump());
+    for (const ReadMode mode : { ReadMode::Strict, ReadMode::Lenient }) {
+        const auto back = Engine::FromJsonText<Collection>(text, mode);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(Engine::ToJsonText(*back), text);
+        EXPECT_EQ(back->time, record.time);
+    }
+    // The general JSON library reads the same text and writes it back unchanged.
+    EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(), text);
 }
 
 TEST(RecordsTest, MissingMembersKeepDefaultsAndUnknownOnesAreSkipped)
 {
-    const auto record = Engine::FromJsonText<Collection>(R"({"extra": {"deep": [1, {"x": null}]}, "isDone": true})");
+    const auto record =
+        Engine::FromJsonText<Collection>(R"({"extra": {"deep": [1, {"x": null}]}, "isDone": true})", ReadMode::Strict);
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->isDone);
     EXPECT_EQ(record->note, "none");
@@ -57,32 +65,83 @@ TEST(RecordsTest, MissingMembersKeepDefaultsAndUnknownOnesAreSkipped)
 
 TEST(RecordsTest, UnicodeEscapesBecomeUtf8)
 {
-    const auto record = Engine::FromJsonText<Collection>(R"({"note": "\u00e9\ud83c\udf37\/"})");
+    const auto record = Engine::FromJsonText<Collection>(R"({"note": "\u00e9\ud83c\udf37\/"})", ReadMode::Strict);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->note, "é🌷/");
 }
 
-class BadRecordTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(BadRecordTest, FailsTheWholeRead)
+TEST(RecordsTest, ListsAndDatesAreValuesOfTheirOwn)
 {
-    EXPECT_FALSE(Engine::FromJsonText<Collection>(GetParam()).has_value()) << GetParam();
+    EXPECT_EQ(Engine::ToJsonText(std::vector<int>{ 3, 4 }), "[3,4]");
+    EXPECT_EQ(Engine::FromJsonText<std::vector<int>>("[3, 4]", ReadMode::Strict), (std::vector<int>{ 3, 4 }));
+    EXPECT_FALSE(Engine::FromJsonText<std::vector<int>>("{}", ReadMode::Strict));
+    EXPECT_FALSE(Engine::FromJsonText<std::vector<int>>("[1, \"2\"]", ReadMode::Strict));
+
+    const auto date = Engine::LocalDateTime::Parse("2026-05-31T23:59:58");
+    EXPECT_EQ(Engine::ToJsonText(date), R"("2026-05-31T23:59:58")");
+    EXPECT_EQ(Engine::FromJsonText<std::optional<Engine::LocalDateTime>>(R"("2026-05-31T23:59:58")", ReadMode::Strict),
+              std::optional(date));
+    EXPECT_FALSE(Engine::FromJsonText<Engine::LocalDateTime>(R"("yesterday")", ReadMode::Strict));
 }
 
+// Text that is no record at all gives nothing in either mode.
+class NoRecordTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NoRecordTest, GivesNothingInEitherMode)
+{
+    EXPECT_FALSE(Engine::FromJsonText<Collection>(GetParam(), ReadMode::Strict).has_value()) << GetParam();
+    EXPECT_FALSE(Engine::FromJsonText<Collection>(GetParam(), ReadMode::Lenient).has_value()) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoRecordTest,
+                         ::testing::Values("", "not json", "[1, 2]", "42", "null", R"({"items": [)",
+                                           R"({"note": "unterminated})", R"({"time": 01})", R"({"a": 1,})",
+                                           R"({"a": 1} trailing)", R"({"note": "\ud83c"})", R"({"note": "\x"})",
+                                           "{\"note\": \"raw\ncontrol\"}", R"({"note": 5, "isDone": tru})"));
+
+// One record read both ways: strictly a wrong value fails the read, leniently it keeps its default
+// and the rest of the record survives.
+struct ModeCase {
+    const char* text;
+    std::optional<std::string> lenient; // what the lenient read gives, written back; never strict
+};
+
+class ReadModeTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ReadModeTest, StrictFailsWhereLenientKeepsTheDefault)
+{
+    const ModeCase& param = GetParam();
+    EXPECT_FALSE(Engine::FromJsonText<Collection>(param.text, ReadMode::Strict).has_value()) << param.text;
+    const auto lenient = Engine::FromJsonText<Collection>(param.text, ReadMode::Lenient);
+    ASSERT_TRUE(lenient) << param.text;
+    EXPECT_EQ(Engine::ToJsonText(*lenient), *param.lenient) << param.text;
+}
+
+constexpr const char* Defaults = R"({"items":[],"note":"none","time":0.5,"isDone":false,"chosen":null})";
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadRecordTest,
-    ::testing::Values("", "not json", "[1, 2]", "42", R"({"items": [)", R"({"note": 5})", R"({"isDone": "yes"})",
-                      R"({"items": [{"amount": 2147483648}]})", R"({"items": [{"amount": 1.5}]})",
-                      R"({"items": {"currencyId": 1}})", R"({"note": "unterminated})", R"({"time": 01})",
-                      R"({"a": 1,})", R"({"a": 1} trailing)", R"({"note": "\ud83c"})", R"({"note": "\x"})",
-                      "{\"note\": \"raw\ncontrol\"}"));
+    Cases, ReadModeTest,
+    ::testing::Values(
+        ModeCase{ R"({"note": 5, "isDone": true})",
+                  R"({"items":[],"note":"none","time":0.5,"isDone":true,"chosen":null})" },
+        ModeCase{ R"({"isDone": "yes", "note": "kept"})",
+                  R"({"items":[],"note":"kept","time":0.5,"isDone":false,"chosen":null})" },
+        ModeCase{ R"({"items": {"currencyId": 1}})", Defaults },
+        ModeCase{ R"({"items": [{"amount": 2147483648}, {"currencyId": -1e12, "amount": 1.9}]})",
+                  R"({"items":[{"currencyId":0,"amount":2147483647},{"currencyId":-2147483648,"amount":1}],"note":"none","time":0.5,"isDone":false,"chosen":null})" },
+        ModeCase{ R"({"items": [{"currencyId": 4}, 17, [1], {"amount": "x"}]})",
+                  R"({"items":[{"currencyId":4,"amount":0},{"currencyId":0,"amount":0},{"currencyId":0,"amount":0},{"currencyId":0,"amount":0}],"note":"none","time":0.5,"isDone":false,"chosen":null})" },
+        ModeCase{ R"({"chosen": "two", "time": [0.25]})", Defaults },
+        ModeCase{ R"({"chosen": 99999999999999999999999})",
+                  R"({"items":[],"note":"none","time":0.5,"isDone":false,"chosen":2147483647})" }));
 
 TEST(RecordsTest, DeepNestingIsRejectedWithoutRecursingForever)
 {
     std::string deep = R"({"extra": )";
     for (int i = 0; i < 100000; ++i)
         deep += "[";
-    EXPECT_FALSE(Engine::FromJsonText<Collection>(deep).has_value());
+    for (const ReadMode mode : { ReadMode::Strict, ReadMode::Lenient })
+        EXPECT_FALSE(Engine::FromJsonText<Collection>(deep, mode).has_value());
 }
 
 } // namespace

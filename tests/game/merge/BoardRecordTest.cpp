@@ -104,6 +104,42 @@ TEST_F(BoardRecordTest, RoundTripsARecord)
     EXPECT_EQ(RestoreBoardRecord(*read, limits), record);
 }
 
+TEST_F(BoardRecordTest, ARecordSavedByEarlierVersionsReadsTheSameAndIsWrittenBackByteForByte)
+{
+    // The text exactly as earlier versions of the game saved it: compact, members in this order.
+    const std::string emptyTile =
+        R"({"resourceName":"","level":0,"isShadowed":false,"sourceLifeTime":-1,"resourcesInHold":0,"sourceStorageCount":0})";
+    std::string tiles =
+        R"({"resourceName":"Pot","level":2,"isShadowed":false,"sourceLifeTime":4,"resourcesInHold":2,"sourceStorageCount":3})";
+    for (int i = 1; i < 60; ++i)
+        tiles += "," + (i == 12 ? std::string(R"({"resourceName":"Fruit","level":1,"isShadowed":true,"sourceLifeTime":-1,"resourcesInHold":0,"sourceStorageCount":0})")
+                                : emptyTile);
+    const std::string stored = R"({"level":3,"xp":41,"resourceDataObjects":[)" + tiles +
+                               R"(],"slotLevels":[2,5,1],"tutorialStage":1,"lastSaveTime":"2026-05-31T23:59:58","supplyStorageCount":4})";
+
+    MergeGameState expected;
+    expected.level = 3;
+    expected.xp = 41;
+    expected.resourceDataObjects[0] = ResourceDataObject("Pot", 2, false);
+    expected.resourceDataObjects[0].sourceLifeTime = 4;
+    expected.resourceDataObjects[0].resourcesInHold = 2;
+    expected.resourceDataObjects[0].sourceStorageCount = 3;
+    expected.resourceDataObjects[12] = ResourceDataObject("Fruit", 1, true);
+    expected.slotLevels = { 2, 5, 1 };
+    expected.tutorialStage = 1;
+    expected.lastSaveTime = Engine::LocalDateTime::Parse("2026-05-31T23:59:58");
+    expected.supplyStorageCount = 4;
+    const auto read = ReadBoardRecord(stored);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, expected);
+    EXPECT_EQ(WriteBoardRecord(*read), stored);
+
+    // Before the first save the time was stored as null.
+    const auto fresh = ReadBoardRecord(R"({"level":1,"xp":0,"resourceDataObjects":[],"slotLevels":[],"tutorialStage":0,"lastSaveTime":null,"supplyStorageCount":0})");
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->lastSaveTime);
+}
+
 TEST_F(BoardRecordTest, TextThatIsNoRecordGivesNothing)
 {
     for (const char* text : { "", "not json", "[1,2]", "42", "\"text\"", "{\"level\": 2", "null" })

@@ -252,7 +252,7 @@ protected:
             return "no readable board record";
         int coins = 100, dreamPoints = 20; // the defaults, before anything was stored
         if (!state.balances.empty()) {
-            const auto balances = Engine::FromJsonText<CurrencyQuantityCollection>(state.balances);
+            const auto balances = Engine::FromJsonText<CurrencyQuantityCollection>(state.balances, Engine::ReadMode::Strict);
             if (!balances || !balances->FindById(1) || !balances->FindById(2))
                 return "unreadable balances";
             coins = balances->FindById(1)->amount;

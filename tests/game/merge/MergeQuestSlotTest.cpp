@@ -2,6 +2,9 @@
 
 #include "game/merge/BoardRecordJson.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+
 #include <gmock/gmock.h>
 
 namespace Testing::Merge {
@@ -26,7 +29,7 @@ protected:
 TEST_F(MergeQuestSlotTest, TicksEveryWantedItemAndTakesTheOldestOnPress)
 {
     StartWithFlowers(5);
-    EXPECT_EQ(slot->GetRequiredAmountText(), "X3");
+    EXPECT_EQ(slot->GetRequiredAmountText(), "\u00D73");
     EXPECT_TRUE(slot->isGoalAchieved);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(ItemOn(i)->IsCheckMarkShown()) << i;
@@ -65,23 +68,23 @@ TEST_F(MergeQuestSlotTest, APressWithTooFewItemsDoesNothing)
     EXPECT_EQ(slot->currentSlotLevel, 1);
 }
 
-TEST_F(MergeQuestSlotTest, CountdownShowsWholeSecondsAndTheNextGoalComesOut)
+TEST_F(MergeQuestSlotTest, CountdownShowsMinutesAndWholeSecondsAndTheNextGoalComesOut)
 {
     StartWithFlowers(3);
     slot->OnClick();
     StepSeconds(0.8); // shrink and the half-second pause
     ASSERT_EQ(slot->GetPhase(), Modules::Game::Merge::MergeQuestSlot::Phase::Countdown);
     EXPECT_TRUE(slot->IsTimerShown());
-    EXPECT_EQ(slot->GetTimerText(), "10");
+    EXPECT_EQ(slot->GetTimerText(), "0:10");
     StepSeconds(0.9);
-    EXPECT_EQ(slot->GetTimerText(), "10");
+    EXPECT_EQ(slot->GetTimerText(), "0:10");
     StepSeconds(0.2);
-    EXPECT_EQ(slot->GetTimerText(), "9");
+    EXPECT_EQ(slot->GetTimerText(), "0:09");
     StepSeconds(9.0);
     EXPECT_FALSE(slot->IsTimerShown());
     StepSeconds(0.5);
     EXPECT_TRUE(slot->isActive);
-    EXPECT_EQ(slot->GetRequiredAmountText(), "X1");
+    EXPECT_EQ(slot->GetRequiredAmountText(), "\u00D71");
     EXPECT_EQ(slot->GetRequiredItemData(), Identity(classes.fruit, 1));
 }
 
@@ -111,7 +114,7 @@ TEST_F(MergeQuestSlotTest, HidingTheBoardKeepsTheSecondsTheCountdownHadLeft)
     boardObject->SetActive(true);
     manager->StartGame(false);
     manager->ResumeAfterHidden();
-    EXPECT_EQ(slot->GetTimerText(), "7");
+    EXPECT_EQ(slot->GetTimerText(), "0:07");
     StepSeconds(7.1);
     EXPECT_FALSE(slot->IsTimerShown());
 }
@@ -154,6 +157,82 @@ TEST_F(MergeQuestSlotTest, AFulfilmentIsSavedAtOnceAndARestartShowsTheNextGoal)
     ASSERT_NE(ItemOn(3), nullptr);
     EXPECT_EQ(ItemOn(0), nullptr);
     ExpectBoardInvariants();
+}
+
+TEST_F(MergeQuestSlotTest, TheCardShowsTheGoalAndItsReward)
+{
+    StartWithFlowers(1);
+    EXPECT_EQ(slot->GetRequiredAmountText(), "\u00D73");
+    EXPECT_EQ(slot->GetRewardText(), "10");
+}
+
+TEST(MergeQuestSlotCountdown, ReadsAsMinutesAndSecondsRoundedUp)
+{
+    using Modules::Game::Merge::MergeQuestSlot;
+    EXPECT_EQ(MergeQuestSlot::FormatCountdown(19.0), "0:19");
+    EXPECT_EQ(MergeQuestSlot::FormatCountdown(18.2), "0:19");
+    EXPECT_EQ(MergeQuestSlot::FormatCountdown(60.0), "1:00");
+    EXPECT_EQ(MergeQuestSlot::FormatCountdown(125.5), "2:06");
+    EXPECT_EQ(MergeQuestSlot::FormatCountdown(-0.3), "0:00");
+}
+
+// The card with the game's own controller: it glows and hops once when it can be delivered, and
+// shakes when a press cannot deliver.
+class MergeQuestCardTest : public MergeQuestSlotTest {
+protected:
+    MergeQuestCardTest()
+    {
+        Engine::SceneObject& card = GetScene().CreateObject("Card", &slot->GetSceneObject());
+        GetScene().CreateObject("Glow", &card);
+        cardAnimator = &slot->GetSceneObject().AddComponent<Engine::Animator>();
+        cardAnimator->SetController(gameContent.Load<Engine::AnimatorController>("anim/merge/order_card.controller.json"));
+        slot->animator = Engine::Ref<Engine::Animator>(cardAnimator);
+        cardTransform = &card.GetTransform();
+    }
+
+    Engine::ContentLibrary gameContent{ std::string(LB_SOURCE_DIR) + "/content" };
+    Engine::Animator* cardAnimator = nullptr;
+    Engine::Transform* cardTransform = nullptr;
+};
+
+TEST_F(MergeQuestCardTest, HopsWhenItBecomesDeliverableAndGlowsUntilDelivered)
+{
+    StartWithFlowers(2);
+    Step(2);
+    EXPECT_TRUE(cardAnimator->IsInState("Idle"));
+    manager->InstantiateResource(Identity(classes.flower, 2), 10, false, nullptr, glm::vec2(0.0f));
+    ASSERT_TRUE(slot->isGoalAchieved);
+    EXPECT_TRUE(cardAnimator->GetBool("GoalAchieved"));
+    Step(2);
+    EXPECT_TRUE(cardAnimator->IsInState("Jump"));
+    StepSeconds(0.15);
+    EXPECT_GT(cardTransform->GetLocalPosition().y, 5.0f) << "the card hops";
+    StepSeconds(0.5);
+    EXPECT_TRUE(cardAnimator->IsInState("Ready"));
+    EXPECT_NEAR(cardTransform->GetLocalPosition().y, 0.0f, 1e-3f);
+    // Another board change while it is ready keeps it glowing, without a second hop.
+    manager->InstantiateResource(Identity(classes.flower, 1), 11, false, nullptr, glm::vec2(0.0f));
+    Step(2);
+    EXPECT_TRUE(cardAnimator->IsInState("Ready"));
+
+    slot->OnClick();
+    Step(2);
+    EXPECT_TRUE(cardAnimator->IsInState("Idle"));
+}
+
+TEST_F(MergeQuestCardTest, APressThatCannotDeliverShakesTheCard)
+{
+    StartWithFlowers(2);
+    Step(2);
+    slot->OnClick();
+    EXPECT_TRUE(slot->isActive) << "nothing is delivered";
+    Step(2);
+    EXPECT_TRUE(cardAnimator->IsInState("Shake"));
+    StepSeconds(0.1);
+    EXPECT_GT(std::abs(cardTransform->GetLocalPosition().x), 1.0f);
+    StepSeconds(0.5);
+    EXPECT_TRUE(cardAnimator->IsInState("Idle"));
+    EXPECT_NEAR(cardTransform->GetLocalPosition().x, 0.0f, 1e-3f);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
     // What a restart would read: the balance and the board record in the store.
     int StoredBalance(int currencyId)
     {
-        const auto stored = Engine::FromJsonText<CurrencyQuantityCollection>(GetStore().GetString("currency_state"));
+        const auto stored = Engine::FromJsonText<CurrencyQuantityCollection>(GetStore().GetString("currency_state"), Engine::ReadMode::Strict);
         if (!stored)
             return -1;
         const auto* entry = stored->FindById(currencyId);

@@ -44,7 +44,7 @@ TEST_F(MergeScreenTest, TheFirstShowLoadsTheBoardAndLaterShowsResumeIt)
     screen->Hide();
     StepSeconds(30.0);
     screen->Show();
-    EXPECT_EQ(slot->GetTimerText(), "7") << "the countdown goes on with the seconds it had left";
+    EXPECT_EQ(slot->GetTimerText(), "0:07") << "the countdown goes on with the seconds it had left";
     EXPECT_TRUE(ItemOn(20)->IsProducing());
     EXPECT_EQ(ItemOn(20)->GetResourcesInHold(), 1) << "generators keep their waiting products";
     StepSeconds(10.1);
