@@ -21,7 +21,6 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/StoreJson.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/game_modes/GameModeManager.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -92,11 +91,11 @@ int RunGame(const CommandLine& commandLine)
 
     if (commandLine.seed)
         Engine::Random::Default().Seed(*commandLine.seed);
-    Modules::Framework::GameModes::GameModeManager::SetDeveloperStartMode(commandLine.startMode);
 
     Engine::RuntimeOptions options;
     options.useVirtualClock = commandLine.isHeadless;
     options.areDeveloperKeysEnabled = commandLine.isDeveloper;
+    options.startModeId = commandLine.startMode;
     options.frameTime = commandLine.fps ? 1.0 / *commandLine.fps : (commandLine.isHeadless ? 1.0 / 60.0 : 0.0);
 
     // Headless runs draw offscreen (for screenshots) only when asked to; a window draws every frame.

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/StartTypes.h"
+#include "game/character/CharacterTypes.h"
 #include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
 #include "game/world_map/WorldMapTypes.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes()
     RegisterStartTypes();
     DecorationSystem::RegisterDecorationTypes();
     WorldMap::RegisterWorldMapTypes();
+    Character::RegisterCharacterTypes();
 }
 
 } // namespace Modules::Game

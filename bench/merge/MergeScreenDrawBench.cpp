@@ -20,7 +20,6 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/game_modes/GameModeManager.h"
 
 #include "bench/support/BenchContent.h"
 
@@ -32,8 +31,6 @@
 #include <string>
 
 namespace {
-
-using Modules::Framework::GameModes::GameModeManager;
 
 
 // The game scene with the services the game installs around it, opened on the merge mode as
@@ -48,7 +45,6 @@ public:
         Engine::Audio::Initialize({ .useDevice = false });
         Engine::Input::Install(runtime);
         Engine::TweenManager::Install(runtime);
-        GameModeManager::SetDeveloperStartMode("merge");
         runtime.LoadScene(content, "game");
     }
     ~MergeScreenRun()
@@ -58,7 +54,6 @@ public:
         for (const auto& scene : runtime.GetScenes())
             scene->DestroyAll();
         Engine::Audio::Shutdown();
-        GameModeManager::SetDeveloperStartMode("");
         Engine::Calendar::UseSystemClock();
         Engine::PreferenceStore::SetCurrent(nullptr);
         Engine::ContentLibrary::SetCurrent(nullptr);
@@ -82,6 +77,7 @@ private:
         Engine::RuntimeOptions options;
         options.useVirtualClock = true;
         options.frameTime = 1.0 / 60.0;
+        options.startModeId = "merge";
         return options;
     }
 

@@ -28,6 +28,7 @@ void AnimationTrack::Reflect(TypeBuilder<AnimationTrack>& type)
     type.Field("path", &AnimationTrack::path)
         .Field("scale", &AnimationTrack::scale)
         .Field("position", &AnimationTrack::position)
+        .Field("rotation", &AnimationTrack::rotation)
         .Field("color", &AnimationTrack::color)
         .Field("sprite", &AnimationTrack::sprite);
 }
@@ -40,6 +41,7 @@ float AnimationClip::GetLength() const
     for (const AnimationTrack& track : tracks) {
         latest = LastKeyTime(track.scale, latest);
         latest = LastKeyTime(track.position, latest);
+        latest = LastKeyTime(track.rotation, latest);
         latest = LastKeyTime(track.color, latest);
         latest = LastKeyTime(track.sprite, latest);
     }
@@ -54,6 +56,7 @@ const std::vector<AnimationTrack>& AnimationClip::GetSortedTracks() const
         for (AnimationTrack& track : sortedTracks) {
             SortKeys(track.scale);
             SortKeys(track.position);
+            SortKeys(track.rotation);
             SortKeys(track.color);
             SortKeys(track.sprite);
         }

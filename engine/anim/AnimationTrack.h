@@ -19,6 +19,7 @@ struct AnimationTrack {
     std::string path;
     std::vector<Keyframe<glm::vec3>> scale;    // local scale
     std::vector<Keyframe<glm::vec3>> position; // local position
+    std::vector<Keyframe<glm::vec3>> rotation; // local rotation, Euler angles in degrees (a lean, a sway)
     std::vector<Keyframe<Color>> color;        // the object's sprite renderer colour
     std::vector<Keyframe<std::string>> sprite; // the object's sprite renderer sprite, by name
 

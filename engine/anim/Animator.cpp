@@ -287,6 +287,8 @@ void Animator::ApplyClip()
             transform.SetLocalScale(EvaluateCurve(track.scale, at));
         if (!track.position.empty())
             transform.SetLocalPosition(EvaluateCurve(track.position, at));
+        if (!track.rotation.empty())
+            transform.SetLocalEulerAngles(EvaluateCurve(track.rotation, at));
         if (track.color.empty() && track.sprite.empty())
             continue;
         // Colour and sprite keys reach a world sprite or, on user-interface objects, the graphic.

@@ -14,7 +14,7 @@ namespace {
 Runtime* currentRuntime = nullptr;
 }
 
-Runtime::Runtime(RuntimeOptions options) : options(options)
+Runtime::Runtime(RuntimeOptions options) : options(std::move(options))
 {
     assert(!currentRuntime && "only one runtime at a time");
     currentRuntime = this;

@@ -32,6 +32,9 @@ struct RuntimeOptions {
     double frameTime = 1.0 / 60.0; // the fixed frame time; 0 = measured (real clock only)
     // Testers' keyboard shortcuts (--dev): off for players, so a stray key never changes a save.
     bool areDeveloperKeysEnabled = false;
+    // Testers' start mode (--start-mode): the id of the game mode to start in instead of the authored
+    // default; empty for the default. It belongs to this run only.
+    std::string startModeId;
 };
 
 // Owns the scenes and runs the frame loop. One runtime exists at a time; it installs the frame time.
@@ -79,6 +82,7 @@ public:
 
     double GetFrameTime() const { return options.frameTime; }
     bool AreDeveloperKeysEnabled() const { return options.areDeveloperKeysEnabled; }
+    const std::string& GetStartModeId() const { return options.startModeId; }
 
 private:
     void RunPhase(FramePhase phase);

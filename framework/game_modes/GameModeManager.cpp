@@ -3,21 +3,12 @@
 #include "engine/content/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "framework/game_modes/GameModeArgs.h"
 #include "framework/game_modes/GameModeBehaviour.h"
 
 namespace Modules::Framework::GameModes {
-
-namespace {
-std::string& DeveloperStartMode()
-{
-    static std::string gameModeId;
-    return gameModeId;
-}
-} // namespace
-
-void GameModeManager::SetDeveloperStartMode(std::string gameModeId) { DeveloperStartMode() = std::move(gameModeId); }
 
 void GameModeManager::OnStart() { InitGameModes(); }
 
@@ -44,9 +35,10 @@ void GameModeManager::InitGameModes()
         mode->Init();
         gameModes.emplace_back(mode);
     }
-    const std::string& developerMode = DeveloperStartMode();
-    if (!developerMode.empty() && Exists(developerMode))
-        SwitchTo(developerMode, nullptr);
+    const Engine::Runtime* runtime = Engine::Runtime::FindCurrent();
+    const std::string startModeId = runtime ? runtime->GetStartModeId() : std::string();
+    if (!startModeId.empty() && Exists(startModeId))
+        SwitchTo(startModeId, nullptr);
     else if (Exists(defaultGameModeId))
         SwitchTo(defaultGameModeId, nullptr);
 }

@@ -21,7 +21,8 @@ class GameModeArgs;
 class GameModeBehaviour;
 
 // The spine of the game: builds every mode from its template on its first frame, switches to the
-// default mode, and from then on carries every mode change through SwitchTo.
+// default mode (or to the run's start mode, --start-mode, when such a mode exists), and from then on
+// carries every mode change through SwitchTo.
 class GameModeManager : public Engine::Component {
 public:
     std::string defaultGameModeId;
@@ -41,10 +42,6 @@ public:
     void InitGameModes();
 
     static void Reflect(Engine::TypeBuilder<GameModeManager>& type);
-
-    // Developer option (--start-mode): when set and such a mode exists, it replaces the authored
-    // default mode of every manager that builds its modes afterwards.
-    static void SetDeveloperStartMode(std::string gameModeId);
 
 protected:
     void OnStart() override;

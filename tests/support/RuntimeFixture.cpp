@@ -23,7 +23,7 @@ std::filesystem::path MakeTempFolder(const std::string& hint)
     return folder;
 }
 
-RuntimeFixture::RuntimeFixture()
+RuntimeFixture::RuntimeFixture(Engine::RuntimeOptions options)
 {
     contentRoot = MakeTempFolder("content");
     auto opened = Engine::OpenPreferenceStore(":memory:");
@@ -31,7 +31,7 @@ RuntimeFixture::RuntimeFixture()
     Engine::PreferenceStore::SetCurrent(store.get());
     content = std::make_unique<Engine::ContentLibrary>(contentRoot);
     Engine::ContentLibrary::SetCurrent(content.get());
-    runtime = std::make_unique<Engine::Runtime>();
+    runtime = std::make_unique<Engine::Runtime>(std::move(options));
     Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse("2026-06-01T10:00:00"));
     scene = &runtime->CreateScene("test");
 }

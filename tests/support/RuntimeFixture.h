@@ -19,7 +19,7 @@ namespace Testing {
 // a content folder of its own that a test can write files into.
 class RuntimeFixture : public ::testing::Test {
 protected:
-    RuntimeFixture();
+    explicit RuntimeFixture(Engine::RuntimeOptions options = {});
     ~RuntimeFixture() override;
 
     Engine::Scene& GetScene() { return *scene; }

@@ -258,3 +258,21 @@ TEST_F(AnimatorImageTest, ColourAndSpriteKeysReachAUserInterfaceImage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, RotationKeysTurnTheObjectInEulerDegrees)
+{
+    WriteContent("anim/lean.json", R"({"type": "AnimationClip", "tracks": [{"rotation": [
+        {"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [0, 0, 20]}]}]})");
+    WriteContent("anim/leaning.json", R"({"type": "AnimatorController", "states": [{"name": "Lean", "clip": "anim/lean.json"}]})");
+    ReloadContent();
+    animator->SetController(GetContent().Load<Engine::AnimatorController>("anim/leaning.json"));
+    Step();
+    StepSeconds(0.5);
+    EXPECT_NEAR(chest->GetTransform().GetLocalEulerAngles().z, 10.0f, 0.5f);
+    StepSeconds(1.0);
+    EXPECT_NEAR(chest->GetTransform().GetLocalEulerAngles().z, 20.0f, 1e-3f);
+}
+
+} // namespace

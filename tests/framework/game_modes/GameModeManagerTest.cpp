@@ -38,7 +38,10 @@ protected:
         Engine::RegisterComponent<ForwardingMode>("TestForwardingMode").Base<GameModeBehaviour>();
     }
 
-    GameModeManagerTest() { journal = &events; }
+    explicit GameModeManagerTest(Engine::RuntimeOptions options = {}) : RuntimeFixture(std::move(options))
+    {
+        journal = &events;
+    }
     ~GameModeManagerTest() override { journal = nullptr; }
 
     void WriteMode(const std::string& id, const std::string& forwardTo = "")
@@ -149,5 +152,36 @@ TEST_F(GameModeManagerTest, ASwitcherLetsAuthoredControlsChangeTheMode)
     switcher.SwitchToMode("main");
     EXPECT_EQ(manager.FindActiveGameMode()->gameModeId, "main");
 }
+
+// The tester's start mode belongs to the run: it replaces the default only when such a mode exists.
+struct StartModeCase {
+    const char* startModeId;
+    const char* expectedMode;
+};
+
+Engine::RuntimeOptions WithStartMode(const char* startModeId)
+{
+    Engine::RuntimeOptions options;
+    options.startModeId = startModeId;
+    return options;
+}
+
+class StartModeTest : public GameModeManagerTest, public ::testing::WithParamInterface<StartModeCase> {
+protected:
+    StartModeTest() : GameModeManagerTest(WithStartMode(GetParam().startModeId)) {}
+};
+
+TEST_P(StartModeTest, TheRunsStartModeReplacesTheDefaultWhenItExists)
+{
+    WriteMode("main");
+    WriteMode("merge");
+    GameModeManager& manager = Build("main", { "modes/main.prefab.json", "modes/merge.prefab.json" });
+    EXPECT_EQ(manager.FindActiveGameMode()->gameModeId, GetParam().expectedMode);
+    EXPECT_EQ(events.front(), std::string("activate ") + GetParam().expectedMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartModeTest,
+                         ::testing::Values(StartModeCase{ "merge", "merge" }, StartModeCase{ "", "main" },
+                                           StartModeCase{ "nowhere", "main" }));
 
 } // namespace
