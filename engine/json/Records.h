@@ -176,6 +176,11 @@ bool ReadValue(JsonReader& reader, T& value)
         double number = 0;
         if (!reader.ReadDouble(number))
             return false;
+        // A number the member cannot hold (1e300 for a float) is out of range like an integer that
+        // does not fit: kept, it would turn into infinity, which the writer stores as null, and the
+        // record would no longer read back.
+        if (std::isfinite(number) && std::abs(number) > static_cast<double>(std::numeric_limits<T>::max()))
+            return reader.Fail();
         value = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -71,6 +71,11 @@ void DecorationAsset::SetPosition(glm::vec2 position)
     if (!std::isfinite(position.x) || !std::isfinite(position.y))
         return;
     transform.SetPosition({ position.x, position.y, transform.GetPosition().z });
+    SortDetailDepths();
+}
+
+void DecorationAsset::SortDetailDepths()
+{
     for (DecorationDetail* detail : GetSceneObject().FindComponentsInChildren<DecorationDetail>(true))
         detail->SortDepthPosition();
 }

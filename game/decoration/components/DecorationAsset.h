@@ -48,6 +48,8 @@ public:
     // Moves the decoration on the map, keeping its own depth. Its details then sort themselves again
     // for their new height, as their depth would otherwise describe where they were.
     void SetPosition(glm::vec2 position);
+    // Sorts the details of every variant (shown or not) for their present height.
+    void SortDetailDepths();
 
     // Each plays the current variant's animation; without a current variant, onComplete (may be
     // empty) is called at once.

@@ -4,6 +4,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "framework/utilities/IsometricHelper.h"
 
 #include <string>
 
@@ -32,8 +33,8 @@ void DecorationDetail::SortDepthPosition()
 {
     Engine::Transform& transform = GetTransform();
     const glm::vec3 world = transform.GetPosition();
-    // The map's isometric axes: a point's depth grows with its distance up the screen.
-    const glm::vec2 iso{ world.x + 2.0f * world.y, 2.0f * world.y - world.x };
+    // The map's depth rule, as characters use it: further up the screen is further back.
+    const glm::vec2 iso = Framework::Utilities::IsometricHelper::ToIso(glm::vec2(world));
     const float z = globalZOffset + (iso.x + iso.y) / globalZScale;
     if (showDebug)
         Engine::Log::Warning("Deta: " + Describe(glm::vec2(world)) + " " + Describe(iso) + " " + std::to_string(z));

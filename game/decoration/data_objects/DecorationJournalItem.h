@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/decoration/data_objects/DecorationOperationType.h"
-#include "game/decoration/data_objects/JournalPosition.h"
+#include "framework/utilities/Vector2Data.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ struct DecorationJournalItem {
     std::string decorationAssetId; // template kind; what a Spawn is re-created from
     DecorationOperationType operationType = DecorationOperationType::Spawn;
     int variantId = 0;
-    JournalPosition position;
+    Framework::Utilities::Vector2Data position; // world position, {"x", "y"}
     // Spawn only: the scene-object name the placed decoration had, so that a replayed clone gets
     // the name later quests look it up by. Empty: the clone keeps its template's name (older saves
     // have no such member and read as empty).

@@ -6,11 +6,11 @@
 // Included only where the journal is read or written.
 
 #include "engine/json/Records.h"
+#include "framework/utilities/Vector2DataJson.h"
 #include "game/decoration/data_objects/DecorationJournal.h"
 
 namespace Modules::Game::DecorationSystem::DataObjects {
 
-LB_RECORD_NON_INTRUSIVE(JournalPosition, x, y)
 LB_RECORD_NON_INTRUSIVE(DecorationJournalItem, decorationId, decorationAssetId, operationType, variantId, position,
                         objectName)
 LB_RECORD_NON_INTRUSIVE(DecorationJournal, items)

@@ -9,8 +9,10 @@
 #include "game/decoration/data_objects/DecorationAssetCollection.h"
 #include "game/decoration/data_objects/DecorationJournalJson.h"
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Modules::Game::DecorationSystem::Manager {
@@ -36,9 +38,12 @@ bool IsLive(const DecorationAsset& asset) { return !asset.IsDestroyRequested() &
 
 DecorationJournalItem MakeItem(const DecorationAsset& asset, DecorationOperationType operation)
 {
+    // A coordinate that is not a number would be stored as null and make the whole journal unreadable
+    // on the next start; such a decoration is recorded at the origin instead.
     const glm::vec2 position = asset.GetPosition();
+    const auto finite = [](float value) { return std::isfinite(value) ? value : 0.0f; };
     return DecorationJournalItem{ asset.decorationId, asset.decorationAssetId, operation, asset.GetVariantId(),
-                                  { position.x, position.y }, {} };
+                                  { finite(position.x), finite(position.y) }, {} };
 }
 
 // The live decorations by instance id, in the order FindById would meet them. Built once per replay
@@ -69,12 +74,35 @@ private:
     std::unordered_map<std::string, std::vector<Engine::Ref<DecorationAsset>>> byId;
 };
 
-void Restyle(DecorationAsset& asset, const DecorationJournalItem& item)
-{
-    asset.SetPosition({ item.position.x, item.position.y });
-    asset.SetVariantId(item.variantId);
-    asset.UpdateVariant();
-}
+// The decorations a replay moved or restyled. A decoration's looks are switched and its details
+// sorted once, after the last item: a long journal restyles the same decoration hundreds of times,
+// and only where it ends up can be seen (nothing is drawn or animated during the replay).
+class PendingRestyles {
+public:
+    void Restyle(DecorationAsset& asset, const DecorationJournalItem& item)
+    {
+        Engine::Transform& transform = asset.GetTransform();
+        // A stored position out of every sensible range must not carry the decoration to infinity.
+        if (std::isfinite(item.position.x) && std::isfinite(item.position.y))
+            transform.SetPosition({ item.position.x, item.position.y, transform.GetPosition().z });
+        asset.SetVariantId(item.variantId);
+        if (touched.insert(&asset).second)
+            order.emplace_back(&asset);
+    }
+
+    void Finish()
+    {
+        for (const Engine::Ref<DecorationAsset>& entry : order)
+            if (DecorationAsset* asset = entry.Get(); asset && IsLive(*asset)) {
+                asset->UpdateVariant();
+                asset->SortDetailDepths();
+            }
+    }
+
+private:
+    std::unordered_set<const DecorationAsset*> touched; // nothing is freed during a replay
+    std::vector<Engine::Ref<DecorationAsset>> order;
+};
 
 } // namespace
 
@@ -107,11 +135,12 @@ void DecorationManager::RestoreAssets()
 {
     Engine::Scene& scene = GetScene();
     ReplayIndex index(scene);
+    PendingRestyles restyles;
     for (const DecorationJournalItem& item : journal) {
         switch (item.operationType) {
         case DecorationOperationType::Change:
             if (DecorationAsset* asset = index.Find(item.decorationId))
-                Restyle(*asset, item);
+                restyles.Restyle(*asset, item);
             break;
         case DecorationOperationType::Destroy:
             if (DecorationAsset* asset = index.Find(item.decorationId))
@@ -131,7 +160,7 @@ void DecorationManager::RestoreAssets()
             if (!item.objectName.empty())
                 clone.SetName(item.objectName);
             asset->decorationId = item.decorationId;
-            Restyle(*asset, item);
+            restyles.Restyle(*asset, item);
             index.Add(*asset);
             break;
         }
@@ -140,6 +169,7 @@ void DecorationManager::RestoreAssets()
             break;
         }
     }
+    restyles.Finish();
 }
 
 void DecorationManager::LoadGameState()

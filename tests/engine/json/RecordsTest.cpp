@@ -135,6 +135,26 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{ R"({"chosen": 99999999999999999999999})",
                   R"({"items":[],"note":"none","time":0.5,"isDone":false,"chosen":2147483647})" }));
 
+struct Point {
+    float x = 0.0f;
+    LB_RECORD(Point, x)
+};
+
+TEST(RecordsTest, ANumberBeyondAFloatIsOutOfRangeAsItCouldNotBeWrittenBack)
+{
+    using Engine::ReadMode;
+    EXPECT_FALSE(Engine::FromJsonText<Point>(R"({"x": 1e39})", ReadMode::Strict));
+    EXPECT_FALSE(Engine::FromJsonText<Point>(R"({"x": -1e300})", ReadMode::Strict));
+    const auto lenient = Engine::FromJsonText<Point>(R"({"x": 1e39})", ReadMode::Lenient);
+    ASSERT_TRUE(lenient);
+    EXPECT_EQ(lenient->x, 0.0f); // keeps its default, as a member of the wrong type does
+    ASSERT_TRUE(Engine::FromJsonText<Point>(R"({"x": -3e38})", ReadMode::Strict));
+    EXPECT_EQ(Engine::ToJsonText(*Engine::FromJsonText<Point>(R"({"x": 1e-50})", ReadMode::Strict)), R"({"x":0})");
+    const auto wide = Engine::FromJsonText<Collection>(R"({"time": 1e300})", ReadMode::Strict);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->time, 1e300);
+}
+
 TEST(RecordsTest, DeepNestingIsRejectedWithoutRecursingForever)
 {
     std::string deep = R"({"extra": )";

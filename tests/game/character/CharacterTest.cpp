@@ -213,7 +213,8 @@ TEST_F(CharacterRestoreTest, UnreadableStatesWarnAndLeaveTheCharactersWhereTheyS
         manager->LoadGameState();
         EXPECT_EQ(mira->GetPosition(), glm::vec2(-8.0f, -8.0f));
     }
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Failed to deserialize characterstates"), 3);
+    // A coordinate no float can hold is out of range, so every one of them is unreadable.
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Failed to deserialize characterstates"), 4);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -250,6 +252,18 @@ TEST_F(DecorationManagerTest, SavingStoresTheJournalAndLoadingReadsItBack)
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "<color=orange>" + *stored + "</color>"));
 }
 
+TEST_F(DecorationManagerTest, ADecorationOffEveryScaleIsRecordedSoThatTheJournalStillReadsBack)
+{
+    DecorationAsset& bench = *manager->FindById("bench");
+    bench.GetTransform().SetPosition({ std::numeric_limits<float>::infinity(), 2.0f, 0.0f });
+    manager->TrackChangeAsset(bench);
+    manager->SaveGameState();
+    Restart();
+    ASSERT_EQ(manager->journal.Count(), 1u);
+    EXPECT_EQ(manager->journal.items[0].position.x, 0.0f);
+    EXPECT_TRUE(std::isfinite(manager->journal.items[0].position.y));
+}
+
 TEST_F(DecorationManagerTest, WithoutAStoredJournalTheAuthoredVillageStaysAsItIs)
 {
     manager->journal.Add(Item(Op::Destroy, "bench"));
@@ -265,7 +279,8 @@ TEST_F(DecorationManagerTest, ABrokenStoredJournalLeavesTheAuthoredVillage)
 {
     for (const char* text : { "not json", "[]", R"({"items": 5})", R"({"items": [{"variantId": "two"}]})",
                               R"({"items": [{"variantId": 99999999999}]})", R"({"items": [{"operationType": 1e3}]})",
-                              R"({"items": [{"position": [1, 2]}]})", R"({"items": [] } trailing)" }) {
+                              R"({"items": [{"position": [1, 2]}]})", R"({"items": [{"position": {"x": 1e57, "y": 0}}]})",
+                              R"({"items": [] } trailing)" }) {
         Store(text);
         log.Clear();
         Restart();
