@@ -8,6 +8,7 @@
 #include "framework/ui/utilities/ImageFadeComponent.h"
 #include "framework/ui/utilities/PopupOpener.h"
 #include "framework/ui/utilities/StartEvent.h"
+#include "framework/ui/utilities/TapToContinue.h"
 #include "framework/ui/utilities/TextFadeComponent.h"
 #include "framework/ui/widgets/BaseButton.h"
 #include "framework/ui/widgets/CheckButton.h"
@@ -42,6 +43,7 @@ void RegisterUiToolkitTypes()
     RegisterComponent<Widgets::TypeWriter::TypeWriter>("TypeWriter");
     RegisterComponent<Utilities::StartEvent>("StartEvent");
     RegisterComponent<Utilities::PopupOpener>("PopupOpener");
+    RegisterComponent<Utilities::TapToContinue>("TapToContinue");
 }
 
 } // namespace Modules::Framework::UI

@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/currency/managers/CurrencyManager.h"
@@ -391,6 +392,16 @@ void MergeGameManager::StopClickSequence()
     clickedOnResource = {};
 }
 
+bool MergeGameManager::IsPointerOnInterface()
+{
+    if (Engine::EventSystem::IsPointerOverUI())
+        return true;
+    if (!popupManager)
+        popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
+    const auto* popups = popupManager.Get();
+    return popups && popups->IsAnyPopupVisible();
+}
+
 void MergeGameManager::ReadInput()
 {
     // What lies under the pointer matters only while it is down or just went up; one ray serves all
@@ -406,7 +417,9 @@ void MergeGameManager::ReadInput()
     tileBelowPointerToDrag = underItemTile ? underItemTile : tileBelowPointer.Get();
 
     if (isPointerDown) {
-        Tile* tile = tileBelowPointerToDrag ? tileBelowPointerToDrag.Get() : tileBelowPointer.Get();
+        // A press on a control or on an open popup belongs to the interface, not to the board below.
+        Tile* tile = IsPointerOnInterface() ? nullptr
+                                            : (tileBelowPointerToDrag ? tileBelowPointerToDrag.Get() : tileBelowPointer.Get());
         if (tile) {
             Resource* item = tile->GetResourceHeld();
             // Only a settled item can be taken: not one gliding (thrown, pushed, or flying into an

@@ -25,6 +25,9 @@ class TypeBuilder;
 namespace Modules::Framework::Currency::Managers {
 class CurrencyManager;
 }
+namespace Framework::UI::Popups {
+class PopupManager;
+}
 
 namespace Modules::Game::Merge {
 
@@ -145,6 +148,7 @@ private:
     BoardLimits MakeLimits() const;
     void FindBoardParts();
     void ReadInput();
+    bool IsPointerOnInterface();
     void HandleHeldAndDropped();
     void TrashResource(Resource& resource);
     void ShowTrashCan();
@@ -169,6 +173,7 @@ private:
     Engine::Ref<MergeQuestManager> questManager;
     Engine::Ref<Supply> supplyButton;
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> balances;
+    Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 
     Engine::RoutineHandle clickedOnResource;
     Engine::RoutineHandle smoothlyPlaceItemToCursor;

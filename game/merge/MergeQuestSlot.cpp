@@ -20,6 +20,7 @@
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 namespace Modules::Game::Merge {
@@ -165,6 +166,14 @@ void MergeQuestSlot::OnClick()
     if (static_cast<int>(taken.size()) < goal.requiredAmount)
         return;
     const glm::vec3 slotPosition = GetTransform().GetPosition();
+    // The reward popup opens when the last of the items has landed in the card.
+    auto inFlight = std::make_shared<int>(0);
+    const Engine::Ref<MergeQuestSlot> self(this);
+    auto landed = [inFlight, self, goalShown = &goal] {
+        if (--*inFlight == 0)
+            if (MergeQuestSlot* slot = self.Get())
+                slot->ShowCompletedPopup(*goalShown);
+    };
     for (const Engine::Ref<Resource>& item : taken) {
         Resource* resource = item.Get();
         if (!resource)
@@ -175,10 +184,12 @@ void MergeQuestSlot::OnClick()
         resource->GetSavedData() = ResourceDataObject();
         resource->MarkLeaving();
         const double seconds = 3.0 * BoardSpace::ViewportDistance(resource->GetTransform().GetPosition(), slotPosition);
-        resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item] {
+        ++*inFlight;
+        resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item, landed] {
             if (MergeGameManager* board = MergeGameManager::Instance)
                 if (Resource* arrived = item.Get())
                     board->RemoveResource(arrived, true);
+            landed();
         });
     }
     manager->lastCompletedQuest = &goal;
@@ -189,8 +200,8 @@ void MergeQuestSlot::OnClick()
     MergeQuestManager* quests = manager->GetQuestManager();
     if (quests)
         quests->onShowQuestCompleted.Invoke(&goal);
-    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
-        popups->Show("mergeQuestCompleted");
+    if (*inFlight == 0)
+        ShowCompletedPopup(goal);
     if (quests)
         quests->CheckForUpdate();
     SetAchieved(false);
@@ -202,6 +213,15 @@ void MergeQuestSlot::OnClick()
     if (quests)
         quests->CheckForUpdate();
     manager->Save();
+}
+
+void MergeQuestSlot::ShowCompletedPopup(const MergeQuest& goal)
+{
+    // Another order may have been fulfilled while these items flew; the popup shows this one.
+    if (MergeGameManager* manager = FindManager())
+        manager->lastCompletedQuest = &goal;
+    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+        popups->Show("mergeQuestCompleted");
 }
 
 // The goal display shrinks and grows (the whole slot when it has no display of its own).

@@ -82,6 +82,7 @@ private:
     Engine::Routine BringOutNewGoal();
     Engine::Routine PlayScale(float from, float to);
     MergeGameManager* FindManager();
+    void ShowCompletedPopup(const MergeQuest& goal);
     void ShowTimer(bool isShown);
     void SetTimerText(double remaining);
 

@@ -36,8 +36,8 @@ using Modules::Game::DecorationSystem::Components::DecorationAsset;
 using Modules::Game::DecorationSystem::DataObjects::DecorationJournal;
 using Modules::Game::DecorationSystem::DataObjects::DecorationOperationType;
 using Modules::Game::DecorationSystem::Manager::DecorationManager;
-using Testing::Decoration::DecorationSpec;
-using Testing::Decoration::VariantSpec;
+using Testing::Decoration::DecorationRecipe;
+using Testing::Decoration::VariantRecipe;
 
 void Require(bool condition, const char* what)
 {
@@ -69,24 +69,24 @@ struct Fixture {
         Engine::Log::SetStderrEnabled(false);
         Lanternbrook::RegisterAllTypes();
         contentRoot = std::filesystem::temp_directory_path() / ("lanternbrook-deco-fuzz-" + std::to_string(::getpid()));
-        DecorationSpec bed;
+        DecorationRecipe bed;
         bed.objectName = "FlowerBed";
         bed.decorationId = "";
         bed.decorationAssetId = "FlowerBed";
         Write(contentRoot / "decorations/FlowerBed.prefab.json", Testing::Decoration::DecorationPrefab(bed));
-        DecorationSpec empty = bed;
+        DecorationRecipe empty = bed;
         empty.objectName = "Nothing";
         empty.decorationAssetId = "Nothing";
         empty.variants.clear();
         Write(contentRoot / "decorations/Nothing.prefab.json", Testing::Decoration::DecorationPrefab(empty));
         Write(contentRoot / "decorations/Collection.json", R"({"type": "DecorationAssetCollection",
             "assets": ["decorations/FlowerBed.prefab.json", "decorations/Nothing.prefab.json"]})");
-        DecorationSpec bench;
-        DecorationSpec well;
+        DecorationRecipe bench;
+        DecorationRecipe well;
         well.objectName = "Well";
         well.decorationId = "well";
-        well.variants = { VariantSpec{ 2 }, VariantSpec{ 0, false } };
-        DecorationSpec bare = empty;
+        well.variants = { VariantRecipe{ 2 }, VariantRecipe{ 0, false } };
+        DecorationRecipe bare = empty;
         bare.objectName = "Bare";
         bare.decorationId = "bare";
         Write(contentRoot / "village.prefab.json",

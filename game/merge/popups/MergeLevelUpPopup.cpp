@@ -3,6 +3,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeLevelDefinitions.h"
 
@@ -29,6 +30,14 @@ void MergeLevelUpPopup::OnStart()
     rewardLevel = levelDefinitions ? levelDefinitions->GetRewardRow(reachedLevel) : 0;
     if (Engine::Label* label = coinRewardText.Get())
         label->SetText(std::to_string(GetCoinReward()));
+    if (Engine::Label* label = levelText.Get()) {
+        const auto* localization = GetScene().FindFirst<Modules::Framework::Localization::LocalizationManager>();
+        std::string text = localization ? localization->GetLoca("merge_levelup_level") : "{level}";
+        constexpr std::string_view Placeholder = "{level}";
+        if (const size_t at = text.find(Placeholder); at != std::string::npos)
+            text.replace(at, Placeholder.size(), std::to_string(reachedLevel));
+        label->SetText(text);
+    }
 }
 
 int MergeLevelUpPopup::GetCoinReward() const
@@ -41,6 +50,9 @@ int MergeLevelUpPopup::GetCoinReward() const
 void MergeLevelUpPopup::CreditReward()
 {
     // The coins were credited and saved the moment the level was reached; the tap closes the popup.
+    if (isClosed)
+        return;
+    isClosed = true;
     Hide();
 }
 
@@ -48,6 +60,7 @@ void MergeLevelUpPopup::Reflect(Engine::TypeBuilder<MergeLevelUpPopup>& type)
 {
     type.Base<PopupBehaviour>()
         .Field("coinRewardText", &MergeLevelUpPopup::coinRewardText)
+        .Field("levelText", &MergeLevelUpPopup::levelText)
         .Field("levelDefinitions", &MergeLevelUpPopup::levelDefinitions)
         .Method("CreditReward", &MergeLevelUpPopup::CreditReward);
 }

@@ -26,17 +26,20 @@ public:
     int level = 0;
 };
 
-// "mergeLevelUp": shown when the XP bar reaches a new merge level; it shows the coins that level
-// paid (they were credited when it was reached).
+// "mergeLevelUp": shown when the XP bar reaches a new merge level; it names the level and shows the
+// coins that level paid (they were credited when it was reached).
 class MergeLevelUpPopup : public PopupBehaviour {
 public:
     Engine::Ref<Engine::Label> coinRewardText;
+    // "Level 3": the text of "merge_levelup_level" with "{level}" replaced by the level reached.
+    Engine::Ref<Engine::Label> levelText;
     std::shared_ptr<const Modules::Game::Merge::MergeLevelDefinitions> levelDefinitions;
     int rewardLevel = 0; // the table row paid
 
     void Init(std::shared_ptr<PopupArgs> args) override;
     int GetCoinReward() const;
-    // Hides the popup; it pays nothing more.
+    int GetReachedLevel() const { return reachedLevel; }
+    // Hides the popup (the Claim button and a tap anywhere); it pays nothing more.
     void CreditReward();
 
     static void Reflect(Engine::TypeBuilder<MergeLevelUpPopup>& type);
@@ -46,6 +49,7 @@ protected:
 
 private:
     int reachedLevel = 0; // 0: take the board's level on the first frame
+    bool isClosed = false;
 };
 
 } // namespace Framework::UI::Popups::MergeLevelUp

@@ -43,11 +43,12 @@ void MergeQuestCompletePopup::Continue()
 {
     // The dream points were credited and saved when the order took its items; the tap only closes
     // the celebration (and saves the rest of the game state, as every finished order does).
-    if (!isContinued) {
-        isContinued = true;
-        if (auto* gameState = GetScene().FindFirst<Framework::GameState::Managers::GameStateManager>())
-            gameState->Save();
-    }
+    // The Collect button and a tap anywhere both end up here; the first one closes the popup.
+    if (isContinued)
+        return;
+    isContinued = true;
+    if (auto* gameState = GetScene().FindFirst<Framework::GameState::Managers::GameStateManager>())
+        gameState->Save();
     Hide();
 }
 

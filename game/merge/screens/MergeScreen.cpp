@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/merge/MergeGameCamera.h"
 #include "game/merge/MergeGameManager.h"
+#include "game/merge/MergeQuestManager.h"
+#include "game/merge/MergeQuestSlot.h"
 #include "game/merge/Resource.h"
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
@@ -198,6 +200,12 @@ void MergeScreen::Show()
         manager->StartGame(isFirstLaunch);
         if (!isFirstLaunch)
             manager->ResumeAfterHidden();
+        // The cards show the goals the board was loaded with in the very frame the screen opens,
+        // not the authored stand-in until their first frame.
+        if (Game::Merge::MergeQuestManager* quests = manager->GetQuestManager())
+            for (const Engine::Ref<Game::Merge::MergeQuestSlot>& entry : quests->slots)
+                if (Game::Merge::MergeQuestSlot* slot = entry.Get(); slot && slot->isActive)
+                    slot->UpdateSlotUI();
     }
     isFirstLaunch = false;
 }

@@ -33,8 +33,8 @@ using Modules::Game::DecorationSystem::Manager::DecorationManager;
 using Modules::Game::DecorationSystem::UI::Popups::DecoChooseOption::DecoChooseOptionPopup;
 using Modules::Game::DecorationSystem::UI::Popups::DecoChooseOption::DecoChooseOptionPopupArgs;
 using Modules::Game::DecorationSystem::UI::Popups::DecoChooseOption::DecoChooseOptionSlot;
-using Testing::Decoration::DecorationSpec;
-using Testing::Decoration::VariantSpec;
+using Testing::Decoration::DecorationRecipe;
+using Testing::Decoration::VariantRecipe;
 
 // The courtyard bench with three looks (the middle one not for choosing), the decoration manager and
 // a popup manager that knows the choose-option popup.
@@ -42,10 +42,10 @@ class DecoChooseOptionPopupTest : public Testing::RuntimeFixture {
 protected:
     DecoChooseOptionPopupTest()
     {
-        DecorationSpec spec;
-        spec.variants = { VariantSpec{ 2, true, "emoji:🪑" }, VariantSpec{ 2, false, "emoji:🛋️" },
-                          VariantSpec{ 2, true, "emoji:💺" } };
-        WriteContent("decorations/Bench.prefab.json", Testing::Decoration::DecorationPrefab(spec));
+        DecorationRecipe recipe;
+        recipe.variants = { VariantRecipe{ 2, true, "emoji:🪑" }, VariantRecipe{ 2, false, "emoji:🛋️" },
+                          VariantRecipe{ 2, true, "emoji:💺" } };
+        WriteContent("decorations/Bench.prefab.json", Testing::Decoration::DecorationPrefab(recipe));
         WriteContent("ui/slot.prefab.json", R"({"root": {"name": "Slot",
             "components": [{"type": "DecoChooseOptionSlot", "imageSelected": "@frame", "imageThumbnail": "@thumbnail"}],
             "children": [{"name": "Thumbnail", "components": [{"type": "Image", "id": "thumbnail"}]},

@@ -20,15 +20,15 @@ namespace {
 using Modules::Game::DecorationSystem::Components::DecorationAsset;
 using Modules::Game::DecorationSystem::Components::DecorationComponent;
 using Modules::Game::DecorationSystem::Components::DecorationDetail;
-using Testing::Decoration::DecorationSpec;
-using Testing::Decoration::VariantSpec;
+using Testing::Decoration::DecorationRecipe;
+using Testing::Decoration::VariantRecipe;
 
 class DecorationAssetTest : public Testing::RuntimeFixture {
 protected:
-    DecorationAsset& Make(const DecorationSpec& spec)
+    DecorationAsset& Make(const DecorationRecipe& recipe)
     {
-        const std::string path = "decorations/" + spec.objectName + std::to_string(made++) + ".prefab.json";
-        WriteContent(path, Testing::Decoration::DecorationPrefab(spec));
+        const std::string path = "decorations/" + recipe.objectName + std::to_string(made++) + ".prefab.json";
+        WriteContent(path, Testing::Decoration::DecorationPrefab(recipe));
         Engine::SceneObject& object = GetScene().Instantiate(*GetContent().Load<Engine::Prefab>(path));
         return *object.FindComponent<DecorationAsset>();
     }
@@ -60,9 +60,9 @@ TEST_F(DecorationAssetTest, TheVariantIdStaysWithinTheVariants)
         int expected;
     };
     for (const Case& c : { Case{ 3, 7, 2 }, Case{ 3, -1, 0 }, Case{ 3, 1, 1 }, Case{ 0, 5, 0 }, Case{ 0, -3, 0 } }) {
-        DecorationSpec spec;
-        spec.variants.assign(static_cast<size_t>(c.variantCount), VariantSpec{});
-        DecorationAsset& asset = Make(spec);
+        DecorationRecipe recipe;
+        recipe.variants.assign(static_cast<size_t>(c.variantCount), VariantRecipe{});
+        DecorationAsset& asset = Make(recipe);
         asset.SetVariantId(c.requested);
         EXPECT_EQ(asset.GetVariantId(), c.expected) << c.variantCount << " variants, asked for " << c.requested;
     }
@@ -94,9 +94,9 @@ TEST_F(DecorationAssetTest, ShowVariantShowsValidIdsAndWarnsAboutOthers)
 
 TEST_F(DecorationAssetTest, OnlyValidPresentVariantsMarkedSelectableCanBeChosen)
 {
-    DecorationSpec spec;
-    spec.variants = { VariantSpec{}, VariantSpec{ 1, false }, VariantSpec{} };
-    DecorationAsset& asset = Make(spec);
+    DecorationRecipe recipe;
+    recipe.variants = { VariantRecipe{}, VariantRecipe{ 1, false }, VariantRecipe{} };
+    DecorationAsset& asset = Make(recipe);
     EXPECT_TRUE(asset.IsVariantSelectable(0));
     EXPECT_FALSE(asset.IsVariantSelectable(1));
     EXPECT_TRUE(asset.IsVariantValid(1));
@@ -132,10 +132,10 @@ TEST_F(DecorationAssetTest, AClonedDecorationShowsItsChosenVariantFromTheNextFra
 
 TEST_F(DecorationAssetTest, DetailsSortByTheirHeightOnTheirFirstFrameAndWhenAnAnimationStarts)
 {
-    DecorationSpec spec;
-    spec.y = -1.0f;
-    spec.variants = { VariantSpec{ 4 } }; // details at y = -1, 0, 1, 2
-    DecorationAsset& asset = Make(spec);
+    DecorationRecipe recipe;
+    recipe.y = -1.0f;
+    recipe.variants = { VariantRecipe{ 4 } }; // details at y = -1, 0, 1, 2
+    DecorationAsset& asset = Make(recipe);
     const std::vector<DecorationDetail*> details = Details(asset, 0);
     EXPECT_FLOAT_EQ(details[3]->GetTransform().GetPosition().z, 0.0f); // not sorted before its first frame
     Step();
@@ -169,9 +169,9 @@ TEST_F(DecorationAssetTest, MovingADecorationSortsItsDetailsForTheNewHeight)
 
 TEST_F(DecorationAssetTest, FiveDetailsStartOneDelayIncrementApartAndCompleteOnce)
 {
-    DecorationSpec spec;
-    spec.variants = { VariantSpec{ 5 } };
-    DecorationAsset& asset = Make(spec);
+    DecorationRecipe recipe;
+    recipe.variants = { VariantRecipe{ 5 } };
+    DecorationAsset& asset = Make(recipe);
     Step();
     int completions = 0;
     asset.PlayChangeAnimation([&] { ++completions; });
@@ -195,9 +195,9 @@ TEST_F(DecorationAssetTest, FiveDetailsStartOneDelayIncrementApartAndCompleteOnc
 TEST_F(DecorationAssetTest, AVariantWithoutDetailsPlaysOnItsOwnDetailOrCompletesAtOnce)
 {
     // A detail on the variant's own object is found even while that object is inactive.
-    DecorationSpec spec;
-    spec.variants = { VariantSpec{ 0 }, VariantSpec{ 0 } };
-    DecorationAsset& asset = Make(spec);
+    DecorationRecipe recipe;
+    recipe.variants = { VariantRecipe{ 0 }, VariantRecipe{ 0 } };
+    DecorationAsset& asset = Make(recipe);
     Engine::SceneObject& hidden = asset.decorationVariants[1]->GetSceneObject();
     DecorationDetail& own = hidden.AddComponent<DecorationDetail>();
     asset.SetVariantId(1); // shown from the next frame; the animation starts now
@@ -213,7 +213,7 @@ TEST_F(DecorationAssetTest, AVariantWithoutDetailsPlaysOnItsOwnDetailOrCompletes
     asset.PlayDestroyAnimation([&] { ++completions; });
     EXPECT_EQ(completions, 2);
 
-    DecorationSpec empty;
+    DecorationRecipe empty;
     empty.variants.clear();
     DecorationAsset& bare = Make(empty);
     bare.PlaySpawnAnimation([&] { ++completions; });
@@ -225,9 +225,9 @@ TEST_F(DecorationAssetTest, AVariantWithoutDetailsPlaysOnItsOwnDetailOrCompletes
 
 TEST_F(DecorationAssetTest, SpawnDropsFromTwoUnitsAboveThenPunches)
 {
-    DecorationSpec spec;
-    spec.variants = { VariantSpec{ 1 } };
-    DecorationAsset& asset = Make(spec);
+    DecorationRecipe recipe;
+    recipe.variants = { VariantRecipe{ 1 } };
+    DecorationAsset& asset = Make(recipe);
     DecorationDetail& detail = *Details(asset, 0)[0];
     bool isComplete = false;
     asset.PlaySpawnAnimation([&] { isComplete = true; });
@@ -249,9 +249,9 @@ TEST_F(DecorationAssetTest, SpawnDropsFromTwoUnitsAboveThenPunches)
 
 TEST_F(DecorationAssetTest, DestroyPunchesThenRisesTwelveUnitsAndStaysThere)
 {
-    DecorationSpec spec;
-    spec.variants = { VariantSpec{ 1 } };
-    DecorationAsset& asset = Make(spec);
+    DecorationRecipe recipe;
+    recipe.variants = { VariantRecipe{ 1 } };
+    DecorationAsset& asset = Make(recipe);
     DecorationDetail& detail = *Details(asset, 0)[0];
     bool isComplete = false;
     asset.PlayDestroyAnimation([&] { isComplete = true; });
@@ -269,9 +269,9 @@ TEST_F(DecorationAssetTest, DestroyPunchesThenRisesTwelveUnitsAndStaysThere)
 
 TEST_F(DecorationAssetTest, AChangeDuringASpawnFirstSnapsTheDetailToItsRestingPlace)
 {
-    DecorationSpec spec;
-    spec.variants = { VariantSpec{ 1 } };
-    DecorationAsset& asset = Make(spec);
+    DecorationRecipe recipe;
+    recipe.variants = { VariantRecipe{ 1 } };
+    DecorationAsset& asset = Make(recipe);
     DecorationDetail& detail = *Details(asset, 0)[0];
     int spawnCompletions = 0;
     int changeCompletions = 0;
@@ -294,9 +294,9 @@ TEST_F(DecorationAssetTest, AChangeDuringASpawnFirstSnapsTheDetailToItsRestingPl
 
 TEST_F(DecorationAssetTest, ASpawnDuringADestroyStopsItWhereItIs)
 {
-    DecorationSpec spec;
-    spec.variants = { VariantSpec{ 1 } };
-    DecorationAsset& asset = Make(spec);
+    DecorationRecipe recipe;
+    recipe.variants = { VariantRecipe{ 1 } };
+    DecorationAsset& asset = Make(recipe);
     DecorationDetail& detail = *Details(asset, 0)[0];
     int destroyCompletions = 0;
     asset.PlayDestroyAnimation([&] { ++destroyCompletions; });

@@ -29,7 +29,7 @@ using Modules::Game::DecorationSystem::DataObjects::DecorationJournalItem;
 using Modules::Game::DecorationSystem::DataObjects::DecorationOperationType;
 using Modules::Game::DecorationSystem::Manager::DecorationManager;
 using Testing::Decoration::DecorationObject;
-using Testing::Decoration::DecorationSpec;
+using Testing::Decoration::DecorationRecipe;
 using Op = DecorationOperationType;
 
 DecorationJournalItem Item(Op operation, std::string decorationId, int variantId = 0, float x = 0.0f, float y = 0.0f,
@@ -44,7 +44,7 @@ class DecorationManagerTest : public Testing::RuntimeFixture {
 protected:
     DecorationManagerTest()
     {
-        DecorationSpec flowerBed;
+        DecorationRecipe flowerBed;
         flowerBed.objectName = "FlowerBed";
         flowerBed.decorationId = "";
         flowerBed.decorationAssetId = "FlowerBed";
@@ -53,10 +53,10 @@ protected:
         WriteContent("decorations/Collection.json", R"({"type": "DecorationAssetCollection",
             "assets": ["decorations/Plain.prefab.json", "decorations/FlowerBed.prefab.json"]})");
 
-        DecorationSpec bench;
+        DecorationRecipe bench;
         bench.x = 2.0f;
         bench.y = 1.0f;
-        DecorationSpec well;
+        DecorationRecipe well;
         well.objectName = "Well";
         well.decorationId = "well";
         well.decorationAssetId = "Well";

@@ -7,30 +7,30 @@
 
 namespace Testing::Decoration {
 
-struct VariantSpec {
+struct VariantRecipe {
     int detailCount = 1;
     bool isSelectable = true;
     std::string thumbnail = "emoji:🪑";
 };
 
-struct DecorationSpec {
+struct DecorationRecipe {
     std::string objectName = "Bench";
     std::string decorationId = "bench";
     std::string decorationAssetId = "Bench";
     float x = 0.0f;
     float y = 0.0f;
-    std::vector<VariantSpec> variants = { {}, {}, {} };
+    std::vector<VariantRecipe> variants = { {}, {}, {} };
 };
 
 // One OBJECT of the content format: the decoration root with a DecorationAsset, a child per variant
 // ("<name>/Variant<i>", only the first active) and its details ("Detail<j>", one unit apart in y).
-inline std::string DecorationObject(const DecorationSpec& spec)
+inline std::string DecorationObject(const DecorationRecipe& recipe)
 {
     std::string references;
     std::string children;
-    for (size_t i = 0; i < spec.variants.size(); ++i) {
-        const VariantSpec& variant = spec.variants[i];
-        const std::string id = spec.objectName + "_v" + std::to_string(i);
+    for (size_t i = 0; i < recipe.variants.size(); ++i) {
+        const VariantRecipe& variant = recipe.variants[i];
+        const std::string id = recipe.objectName + "_v" + std::to_string(i);
         references += (i ? ", " : "") + std::string("\"@") + id + "\"";
         std::string details;
         for (int j = 0; j < variant.detailCount; ++j)
@@ -42,12 +42,12 @@ inline std::string DecorationObject(const DecorationSpec& spec)
                     R"(", "isSelectable": )" + (variant.isSelectable ? "true" : "false") + R"(}], "children": [)" +
                     details + "]}";
     }
-    return R"({"name": ")" + spec.objectName + R"(", "position": [)" + std::to_string(spec.x) + ", " +
-           std::to_string(spec.y) + R"(, 0], "components": [{"type": "DecorationAsset", "decorationId": ")" +
-           spec.decorationId + R"(", "decorationAssetId": ")" + spec.decorationAssetId +
+    return R"({"name": ")" + recipe.objectName + R"(", "position": [)" + std::to_string(recipe.x) + ", " +
+           std::to_string(recipe.y) + R"(, 0], "components": [{"type": "DecorationAsset", "decorationId": ")" +
+           recipe.decorationId + R"(", "decorationAssetId": ")" + recipe.decorationAssetId +
            R"(", "decorationVariants": [)" + references + "]}], \"children\": [" + children + "]}";
 }
 
-inline std::string DecorationPrefab(const DecorationSpec& spec) { return "{\"root\": " + DecorationObject(spec) + "}"; }
+inline std::string DecorationPrefab(const DecorationRecipe& recipe) { return "{\"root\": " + DecorationObject(recipe) + "}"; }
 
 } // namespace Testing::Decoration

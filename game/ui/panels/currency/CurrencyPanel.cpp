@@ -12,20 +12,55 @@ namespace Modules::Game::UI::Panels::Currency {
 using Framework::Currency::Managers::CurrencyManager;
 using Framework::Utilities::NumberHelper;
 
+void CurrencyPanel::FindManager()
+{
+    if (!currencyManager)
+        currencyManager = GetScene().FindFirst<CurrencyManager>();
+    CurrencyManager* manager = currencyManager.Get();
+    if (!manager || changes.IsConnected())
+        return;
+    Engine::Ref<CurrencyPanel> self(this);
+    changes = manager->onChange.Subscribe([self](const Framework::Currency::Events::CurrencyChangeEvent& change) {
+        if (CurrencyPanel* panel = self.Get())
+            panel->OnCurrencyChange(change);
+    });
+}
+
+void CurrencyPanel::OnEnable() { ShowBalanceAtOnce(); }
+
+void CurrencyPanel::ShowBalanceAtOnce()
+{
+    FindManager();
+    if (const CurrencyManager* manager = currencyManager.Get()) {
+        amount = manager->GetAmount(currencyId);
+        hasSeenLoadedBalances = manager->IsLoaded();
+    }
+    amountDisplayed = amount;
+    if (Engine::Label* label = textAmount.Get())
+        label->SetText(NumberHelper::FormatThousands(amountDisplayed));
+    timeLastUpdated = Engine::Time::GameTime();
+}
+
 void CurrencyPanel::OnStart()
 {
-    currencyManager = GetScene().FindFirst<CurrencyManager>();
-    if (CurrencyManager* manager = currencyManager.Get()) {
-        changeSubscription = manager->onChange.Subscribe(
-            [this](const Framework::Currency::Events::CurrencyChangeEvent& change) { OnCurrencyChange(change); });
+    FindManager();
+    if (const CurrencyManager* manager = currencyManager.Get())
         amount = manager->GetAmount(currencyId);
-    }
     UpdateAmount(true);
 }
 
-void CurrencyPanel::OnUpdate() { UpdateAmount(false); }
+void CurrencyPanel::OnUpdate()
+{
+    // Loading the save sets the balances without a change event; a panel shown before that shows
+    // the loaded balance at once rather than counting toward it.
+    if (const CurrencyManager* manager = currencyManager.Get(); manager && !hasSeenLoadedBalances && manager->IsLoaded()) {
+        ShowBalanceAtOnce();
+        return;
+    }
+    UpdateAmount(false);
+}
 
-void CurrencyPanel::OnDestroy() { changeSubscription.Reset(); }
+void CurrencyPanel::OnDestroy() { changes.Reset(); }
 
 void CurrencyPanel::OnCurrencyChange(const Framework::Currency::Events::CurrencyChangeEvent& change)
 {

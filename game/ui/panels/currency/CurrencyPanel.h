@@ -19,9 +19,10 @@ class CurrencyManager;
 
 namespace Modules::Game::UI::Panels::Currency {
 
-// Shows one balance and, when it changes, counts the shown number toward the new balance in decimal
-// steps (one step every 0.05 s) rather than jumping. Numbers are written with "." between groups of
-// three digits in every language: 1234 shows as 1.234.
+// Shows one balance and, when it changes while the panel is visible, counts the shown number toward
+// the new balance in decimal steps (one step every 0.05 s) rather than jumping. Each time the panel
+// is shown it displays the balance at once, so no screen opens on a stale or made-up number. Numbers
+// are written with "." between groups of three digits in every language: 1234 shows as 1.234.
 class CurrencyPanel : public ::Framework::UI::Panels::PanelBehaviour {
 public:
     static constexpr double StepInterval = 0.05;
@@ -36,10 +37,13 @@ public:
     virtual void OnCurrencyChange(const Framework::Currency::Events::CurrencyChangeEvent& change);
     // One display step; unless forced, only once StepInterval has passed since the last one.
     virtual void UpdateAmount(bool forceUpdate);
+    // Shows the current balance without counting.
+    void ShowBalanceAtOnce();
 
     static void Reflect(Engine::TypeBuilder<CurrencyPanel>& type);
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -48,7 +52,10 @@ protected:
     void ReadBalanceEntry(int fixedCurrencyId);
 
 private:
-    Engine::Subscription changeSubscription;
+    void FindManager();
+
+    Engine::Subscription changes;
+    bool hasSeenLoadedBalances = false; // the balances are read from the save on the scene's first frame
 };
 
 } // namespace Modules::Game::UI::Panels::Currency

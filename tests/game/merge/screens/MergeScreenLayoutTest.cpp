@@ -1,8 +1,5 @@
-#include "support/RuntimeFixture.h"
+#include "game/merge/GameBoardFixture.h"
 
-#include "engine/audio/Audio.h"
-#include "engine/content/Prefab.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
@@ -20,14 +17,11 @@
 
 namespace {
 
-using Modules::Game::Merge::MergeGameManager;
 using Modules::Game::Merge::Resource;
 using Modules::Game::Merge::Tile;
 using Modules::Game::Merge::TileManager;
 using Modules::Game::UI::Screens::Merge::MergeScreen;
 using Modules::Game::UI::Screens::Merge::MergeScreenLayout;
-
-const std::filesystem::path ContentRoot = std::filesystem::path(LB_SOURCE_DIR) / "content";
 
 struct Box {
     glm::vec2 min{ std::numeric_limits<float>::max() };
@@ -68,34 +62,12 @@ struct ScreenShape {
     glm::vec3 eulerAngles;
 };
 
-// The real board, opened at a screen size.
-class MergeScreenLayoutTest : public Testing::RuntimeFixture, public ::testing::WithParamInterface<ScreenShape> {
-protected:
-    MergeScreenLayoutTest() : content(ContentRoot) { Engine::ContentLibrary::SetCurrent(&content); }
-    ~MergeScreenLayoutTest() override
-    {
-        Engine::Screen::SetSize(Engine::Screen::DesignWidth, Engine::Screen::DesignHeight);
-        Engine::ContentLibrary::SetCurrent(nullptr);
-        Engine::Audio::Shutdown();
-    }
-
-    MergeScreen& OpenBoard()
-    {
-        GetScene().InstantiateRoots(*content.Load<Engine::Prefab>("scenes/merge_board.scene.json"));
-        StepSeconds(2.5);
-        MergeScreen* screen = GetScene().FindFirst<MergeScreen>();
-        EXPECT_NE(screen, nullptr);
-        return *screen;
-    }
-
-    Engine::ContentLibrary content;
-};
+class MergeScreenLayoutTest : public Testing::Merge::GameBoardFixture, public ::testing::WithParamInterface<ScreenShape> {};
 
 TEST_P(MergeScreenLayoutTest, TheBoardFillsItsSpaceAndNothingIsCutOff)
 {
     const ScreenShape shape = GetParam();
-    Engine::Screen::SetSize(shape.width, shape.height);
-    MergeScreen& screen = OpenBoard();
+    MergeScreen& screen = OpenBoard(shape.width, shape.height);
 
     Engine::SceneObject* holder = screen.tilesHolder.Get();
     ASSERT_NE(holder, nullptr);
@@ -158,7 +130,6 @@ TEST_P(MergeScreenLayoutTest, TheBoardFillsItsSpaceAndNothingIsCutOff)
     EXPECT_NEAR((board.min.y + board.max.y) * 0.5f, (space.min.y + space.max.y) * 0.5f, 1.0f) << "centred";
 
     // The trash can stands on the screen.
-    const MergeGameManager* manager = GetScene().FindFirst<MergeGameManager>();
     ASSERT_NE(manager, nullptr);
     const glm::vec3 trash = manager->trashCan->GetTransform().GetPosition();
     EXPECT_TRUE(glm::all(glm::greaterThan(glm::vec2(trash), view.min)) && glm::all(glm::lessThan(glm::vec2(trash), view.max)));

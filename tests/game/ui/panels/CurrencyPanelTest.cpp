@@ -33,10 +33,13 @@ protected:
     template <class Panel>
     Panel& AddPanel(int currencyId)
     {
+        // Built inactive and shown once set up, as a screen's panel is.
         Engine::SceneObject& object = GetScene().CreateObject("panel");
+        object.SetActive(false);
         Panel& panel = object.AddComponent<Panel>();
         panel.currencyId = currencyId;
         panel.textAmount = &object.AddComponent<Engine::Label>();
+        object.SetActive(true);
         return panel;
     }
 
@@ -62,9 +65,43 @@ protected:
     CurrencyManager* manager = nullptr;
 };
 
-TEST_F(CurrencyPanelTest, ABalanceCountsUpInDecimalStepsToItsDotSeparatedValue)
+TEST_F(CurrencyPanelTest, APanelShowsItsBalanceAtOnceEveryTimeItIsShown)
 {
     CoinsPanel& panel = AddPanel<CoinsPanel>(1);
+    EXPECT_EQ(panel.textAmount->GetText(), "1.234") << "before its first frame is drawn";
+    EXPECT_TRUE(Watch(panel, 1.0).empty()) << "nothing to count";
+    // A change while the panel is hidden is not counted when it is shown again.
+    panel.GetSceneObject().SetActive(false);
+    manager->Credit(1, 2000);
+    Step(3);
+    panel.GetSceneObject().SetActive(true);
+    EXPECT_EQ(panel.textAmount->GetText(), "3.234");
+    EXPECT_TRUE(Watch(panel, 1.0).empty());
+}
+
+TEST_F(CurrencyPanelTest, APanelShownBeforeTheSaveWasReadShowsTheLoadedBalanceAtOnce)
+{
+    auto& early = GetScene().CreateObject("early currency").AddComponent<CurrencyManager>();
+    early.currencyDefinitions = manager->currencyDefinitions;
+    early.InitDefaults();
+    GetScene().Destroy(manager->GetSceneObject());
+    Step();
+    GetStore().SetString("currency_state", R"({"items": [{"currencyId": 1, "amount": 777}]})");
+    CoinsPanel& panel = AddPanel<CoinsPanel>(1);
+    EXPECT_EQ(panel.textAmount->GetText(), "1.234");
+    early.LoadGameState();
+    Step();
+    EXPECT_EQ(panel.textAmount->GetText(), "777");
+}
+
+TEST_F(CurrencyPanelTest, ACreditCountsUpInDecimalStepsToItsDotSeparatedValue)
+{
+    CoinsPanel& panel = AddPanel<CoinsPanel>(1);
+    Step();
+    ASSERT_TRUE(manager->Debit(1, 1234));
+    Watch(panel, 2.0);
+    EXPECT_EQ(panel.textAmount->GetText(), "0");
+    manager->Credit(1, 1234);
     EXPECT_THAT(Watch(panel, 2.0), ElementsAre("1.000", "1.100", "1.200", "1.210", "1.220", "1.230", "1.231",
                                                "1.232", "1.233", "1.234"));
     EXPECT_EQ(panel.amountDisplayed, 1234);
@@ -73,10 +110,11 @@ TEST_F(CurrencyPanelTest, ABalanceCountsUpInDecimalStepsToItsDotSeparatedValue)
 TEST_F(CurrencyPanelTest, StepsAreMoreThanAFiftiethOfASecondApart)
 {
     CurrencyPanel& panel = AddPanel<CurrencyPanel>(2);
-    Step(); // first frame: 20 -> 10
+    Step();
+    manager->Credit(2, 10);
     std::vector<double> times;
     const std::vector<std::string> shown = Watch(panel, 1.0, &times);
-    EXPECT_THAT(shown, ElementsAre("11", "12", "13", "14", "15", "16", "17", "18", "19", "20"));
+    EXPECT_THAT(shown, ElementsAre("21", "22", "23", "24", "25", "26", "27", "28", "29", "30"));
     for (size_t i = 1; i < times.size(); ++i)
         EXPECT_GT(times[i] - times[i - 1], CurrencyPanel::StepInterval) << i;
 }
