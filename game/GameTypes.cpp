@@ -4,6 +4,7 @@
 #include "game/character/CharacterTypes.h"
 #include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
+#include "game/quest_system/QuestSystemTypes.h"
 #include "game/world_map/WorldMapTypes.h"
 
 namespace Modules::Game {
@@ -13,6 +14,7 @@ void RegisterGameTypes()
     Merge::RegisterMergeTypes();
     RegisterStartTypes();
     DecorationSystem::RegisterDecorationTypes();
+    QuestSystem::RegisterQuestSystemTypes();
     WorldMap::RegisterWorldMapTypes();
     Character::RegisterCharacterTypes();
 }

@@ -1,5 +1,6 @@
 // What the merge board costs: one frame of a full board while the player drags an item (no
-// drawing), and the save after a merge (the board record written and committed to the save file).
+// drawing), and the save after a merge (the board record and the balances written and committed to
+// the save file in one transaction).
 
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeTestContent.h"
@@ -12,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/PreferenceStore.h"
+#include "framework/currency/data_objects/CurrencyDefinitions.h"
+#include "framework/currency/managers/CurrencyManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +28,8 @@ namespace {
 using Testing::Merge::MergeBoard;
 
 // A runtime on the virtual clock with the test board: every tile holds an item (ten of them
-// producing generators), three order slots, the supply, and a save store (in memory, or a SQLite
-// file in a fresh temporary folder).
+// producing generators), three order slots, the supply, the balances, and a save store (in memory,
+// or a SQLite file in a fresh temporary folder).
 class BenchBoard {
 public:
     explicit BenchBoard(bool isOnDisk)
@@ -50,6 +53,13 @@ public:
         Engine::SceneObject& cameraObject = scene->CreateObject("Camera");
         cameraObject.GetTransform().SetPosition({ 0.0f, 0.0f, -10.0f });
         camera = &cameraObject.AddComponent<Engine::Camera>();
+
+        auto definitions = std::make_shared<Modules::Framework::Currency::DataObjects::CurrencyDefinitions>();
+        definitions->Add({ 1, "Coins", "COIN", "", 100, 999999 });
+        definitions->Add({ 2, "Dream points", "DREAM", "", 20, 99999 });
+        currencies = &scene->CreateObject("Currencies").AddComponent<Modules::Framework::Currency::Managers::CurrencyManager>();
+        currencies->currencyDefinitions = definitions;
+        currencies->LoadGameState();
 
         board = MergeBoard::Build(*scene, content->Load<Engine::Prefab>(Testing::Merge::ItemPrefabPath), classes, 3);
         const char* names[] = { "Flower", "Fruit" };
@@ -84,6 +94,7 @@ public:
     std::unique_ptr<Engine::Runtime> runtime;
     Engine::Scene* scene = nullptr;
     Engine::Camera* camera = nullptr;
+    Modules::Framework::Currency::Managers::CurrencyManager* currencies = nullptr;
     MergeBoard board;
 };
 
@@ -105,13 +116,20 @@ void BM_MergeBoardFrameWithDrag(benchmark::State& state)
 }
 BENCHMARK(BM_MergeBoardFrameWithDrag)->Unit(benchmark::kMicrosecond);
 
-// The save after a merge: the whole board record as JSON, written and committed with a full sync.
+// The save after a merge: the whole board record and the balances as JSON, written and committed
+// in one transaction with a full sync.
 void BM_MergeBoardSaveToDisk(benchmark::State& state)
 {
     BenchBoard bench(true);
-    for (auto _ : state)
+    for (auto _ : state) {
+        bench.currencies->Credit(2, 1); // as an order pays
         bench.board.manager->Save();
-    state.SetLabel(std::to_string(bench.store->GetString("merge_game_state").size()) + " bytes");
+    }
+    if (!bench.store->HasKey("currency_state"))
+        state.SkipWithError("the balances were not saved with the board");
+    state.SetLabel(std::to_string(bench.store->GetString("merge_game_state").size() +
+                                  bench.store->GetString("currency_state").size()) +
+                   " bytes");
 }
 BENCHMARK(BM_MergeBoardSaveToDisk)->Unit(benchmark::kMicrosecond);
 

@@ -200,26 +200,33 @@ std::shared_ptr<Asset> LoadPrefabFile(ContentLibrary& library, const std::string
     return prefab;
 }
 
-std::shared_ptr<Asset> LoadDefinitionFile(ContentLibrary& library, const std::string& path)
+// A definition {"type": "ClassName", ...fields}, read from a file of its own or written in place
+// inside another file at `path`.
+std::shared_ptr<Asset> BuildDefinition(const Json& document, LoadContext& context, const std::string& path)
 {
-    const Json document = ParseJsonFile(library, path);
-    LoadContext context(library, path, false);
     if (!document.is_object())
-        context.Fail("", "an object {\"type\": ...}");
+        context.Fail(path, "an object {\"type\": ...}");
     if (!document.contains("type") || !document["type"].is_string())
-        context.Fail("/type", "a definition type name");
+        context.Fail(path + "/type", "a definition type name");
     const std::string typeName = document["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Global().FindByName(typeName);
     if (!type || type->kind != TypeKind::Asset || !type->createAsset)
-        context.Fail("/type", "a known definition type (\"" + typeName + "\" is not one)");
+        context.Fail(path + "/type", "a known definition type (\"" + typeName + "\" is not one)");
     std::vector<FieldApply> fields;
-    ApplyFields(*type, document, context, "", fields, { "type" });
+    ApplyFields(*type, document, context, path, fields, { "type" });
     context.Finish();
     std::unique_ptr<Asset> asset = type->createAsset();
     InstantiateContext noIds(0);
     for (const FieldApply& apply : fields)
         apply(asset.get(), noIds);
     return std::shared_ptr<Asset>(std::move(asset));
+}
+
+std::shared_ptr<Asset> LoadDefinitionFile(ContentLibrary& library, const std::string& path)
+{
+    const Json document = ParseJsonFile(library, path);
+    LoadContext context(library, path, false);
+    return BuildDefinition(document, context, "");
 }
 
 bool RegisterBuiltInLoaders()
@@ -327,6 +334,17 @@ std::shared_ptr<const Asset> ContentLibrary::LoadReferenced(const std::string& p
     if (loading.contains(key))
         throw LoadError(fromFile, jsonPath, "no reference cycle (\"" + path + "\" refers back to this file)");
     return Load(key);
+}
+
+std::shared_ptr<const Asset> ContentLibrary::LoadInline(const Json& value, const std::string& fromFile,
+                                                        const std::string& jsonPath)
+{
+    // A context of its own: a definition never refers to scene objects, also when it sits inside a
+    // template that does.
+    LoadContext context(*this, fromFile, false);
+    std::shared_ptr<Asset> asset = BuildDefinition(value, context, jsonPath);
+    asset->path = fromFile + "#" + jsonPath;
+    return asset;
 }
 
 std::vector<std::string> ContentLibrary::List(std::string_view folder, std::string_view suffix) const

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <optional>
 #include <set>
@@ -38,6 +39,12 @@ public:
     // Loads an asset that another file refers to: errors name the referring file and JSON path.
     std::shared_ptr<const Asset> LoadReferenced(const std::string& path, const std::string& fromFile,
                                                 const std::string& jsonPath);
+
+    // Builds a definition written in place of a reference ({"type": ..., fields}) inside another
+    // file. It is not cached: it belongs to the file that holds it, and its path names that file and
+    // the JSON path ("story/chapter1.json#/quests/0/steps/2"). Errors name the holding file and path.
+    std::shared_ptr<const Asset> LoadInline(const nlohmann::ordered_json& value, const std::string& fromFile,
+                                            const std::string& jsonPath);
 
     bool Exists(std::string_view path) const;
     std::optional<std::string> ReadText(std::string_view path) const;

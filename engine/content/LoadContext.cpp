@@ -20,6 +20,11 @@ std::shared_ptr<const Asset> LoadContext::LoadAsset(const std::string& assetPath
     return library.LoadReferenced(assetPath, file, jsonPath);
 }
 
+std::shared_ptr<const Asset> LoadContext::LoadInlineAsset(const nlohmann::ordered_json& value, const std::string& jsonPath)
+{
+    return library.LoadInline(value, file, jsonPath);
+}
+
 int LoadContext::DeclareId(const std::string& id, const TypeInfo* componentType, const std::string& jsonPath)
 {
     if (!allowsLocalIds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,8 @@ public:
 
     // Loads an asset that this file refers to.
     std::shared_ptr<const Asset> LoadAsset(const std::string& assetPath, const std::string& jsonPath);
+    // Builds a definition written in place ({"type": ...}) at jsonPath of this file.
+    std::shared_ptr<const Asset> LoadInlineAsset(const nlohmann::ordered_json& value, const std::string& jsonPath);
 
     struct LocalId {
         int index = -1;

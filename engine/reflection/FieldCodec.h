@@ -199,8 +199,16 @@ Producer<T> CompileValue(const Json& value, LoadContext& context, const std::str
         using Target = typename Detail::IsSharedAsset<T>::Target;
         if (value.is_null())
             return Detail::Constant(T{});
+        // A definition may also be written in place: {"type": "QuestStepDelay", "delay": 1}.
+        if (value.is_object()) {
+            auto typed = std::dynamic_pointer_cast<const Target>(context.LoadInlineAsset(value, path));
+            if (!typed)
+                context.Fail(path + "/type", "a definition of another kind (\"" + value.value("type", std::string()) +
+                                                 "\" does not fit)");
+            return Detail::Constant(T(typed));
+        }
         if (!value.is_string())
-            context.Fail(path, "an asset path, not " + Detail::Describe(value));
+            context.Fail(path, "an asset path or a definition {\"type\": ...}, not " + Detail::Describe(value));
         auto asset = context.LoadAsset(value.get<std::string>(), path);
         auto typed = std::dynamic_pointer_cast<const Target>(asset);
         if (!typed)

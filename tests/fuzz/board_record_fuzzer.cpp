@@ -1,7 +1,8 @@
 // Feeds arbitrary text to the board's loading path as if it were the stored board record, and checks
 // that what comes out always keeps the board's invariants: first the record alone (read, restore,
-// write, read again), then a live board started from it, played for a while by a pointer whose moves
-// are drawn from the input, checked after every move.
+// write, read again), then a live board started from it, played for a while by a player whose
+// presses, moves, taps, throws and orders are drawn from the input and interleave with the glides
+// they set off, checked after every frame.
 
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardRecordRestore.h"
@@ -135,22 +136,162 @@ void CheckRecord(const MergeGameState& record, const BoardLimits& limits)
 
 bool IsAnythingMoving(const Testing::Merge::MergeBoard& board)
 {
-    for (const Resource* item : board.manager->resourceHolder->FindComponentsInChildren<Resource>(true))
-        if (item->IsGliding() || item->IsUsedUp())
+    for (const Resource* item : board.LiveItems())
+        if (item->IsGliding() || item->IsLeaving())
             return true;
     return board.manager->IsPressPending() || board.manager->IsPickUpGlideRunning() || board.manager->GetHeldResource();
 }
 
-void RequireBoard(const Testing::Merge::MergeBoard& board, const char* when)
+void Fail(const char* what, const char* when)
 {
-    if (const char* broken = board.FindBrokenInvariant()) {
-        std::fprintf(stderr, "%s (%s)\n", broken, when);
-        std::abort();
-    }
+    std::fprintf(stderr, "%s (%s)\n", what, when);
+    std::abort();
 }
 
-// Starts a live board from the text as the stored record and plays it: drags between tiles, off the
-// board and into the trash can, short presses, the supply and the order slots, with time passing.
+// In play (isInPlay) the invariants that hold at every frame; settled, all of them.
+void RequireBoard(const Testing::Merge::MergeBoard& board, const char* when, bool isInPlay = false)
+{
+    if (const char* broken = board.FindBrokenInvariant(isInPlay))
+        Fail(broken, when);
+    if (const char* mismatch = board.FindRecordMismatch(isInPlay))
+        Fail(mismatch, when);
+}
+
+// A player drawn from the input: presses, moves and releases of the pointer, short taps (on
+// generators they throw), flings into the trash can, the supply and the order slots, all
+// interleaved with whatever is still gliding, shrinking or counting, and the board checked after
+// every frame.
+class Player {
+public:
+    static inline const bool isVerbose = std::getenv("LB_FUZZ_VERBOSE") != nullptr;
+
+    Player(Fixture& fixture, Testing::Merge::MergeBoard& board, Engine::Random& random)
+        : fixture(fixture), board(board), random(random)
+    {
+    }
+
+    void Play(int actions)
+    {
+        for (int action = 0; action < actions; ++action) {
+            const int kind = random.Range(0, 12);
+            if (isVerbose)
+                std::fprintf(stderr, "action %d: kind %d%s\n", action, kind, isPressed ? " (pressed)" : "");
+            switch (kind) {
+            case 0:
+            case 1:
+            case 2: Press(SomeTile()); break;
+            case 3:
+            case 4: Move(Somewhere()); break;
+            case 5:
+            case 6: Release(Somewhere()); break;
+            case 7: Tap(SomeTile()); break;
+            case 8: board.supply->ThrowOutItem(); break;
+            case 9: board.slots[static_cast<size_t>(random.Range(0, 3))]->OnClick(); break;
+            case 10: FlingIntoTheTrash(SomeTile()); break;
+            default: Frames(random.Range(1, 30)); break;
+            }
+            Frames(random.Range(0, 4));
+        }
+        if (isPressed)
+            Release(Somewhere());
+        // Every glide arrives (into the trash can they are slow), then the board must be whole.
+        for (int frame = 0; frame < 300 && IsAnythingMoving(board); ++frame)
+            Frames(1);
+        fixture.runtime->StepFrame();
+        RequireBoard(board, "settled");
+    }
+
+private:
+    // A tile, more often one with an item on it.
+    int SomeTile()
+    {
+        const int tile = random.Range(0, 60);
+        if (random.Range(0, 3) == 0)
+            return tile;
+        for (int step = 0; step < 60; ++step)
+            if (board.ItemOn((tile + step) % 60))
+                return (tile + step) % 60;
+        return tile;
+    }
+    glm::vec3 Somewhere()
+    {
+        switch (random.Range(0, 6)) {
+        case 0: return { random.Range(-9.0f, 9.0f), random.Range(-5.0f, 5.0f), 0.0f }; // anywhere
+        case 1: return TrashCan();
+        default: return Testing::Merge::MergeBoard::TilePosition(SomeTile());
+        }
+    }
+    static glm::vec3 TrashCan() { return { -6.0f, -3.0f, 0.0f }; }
+    glm::vec2 ScreenOf(const glm::vec3& world) const { return glm::vec2(fixture.camera->WorldToScreen(world)); }
+
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            fixture.runtime->StepFrame();
+            if (isVerbose)
+                std::fprintf(stderr, "  frame: held %s, pressed %d, picking %d\n",
+                             board.manager->GetHeldResource() ? board.manager->GetHeldResource()->GetSceneObject().GetName().c_str() : "-",
+                             board.manager->IsPressPending(), board.manager->IsPickUpGlideRunning());
+            RequireBoard(board, "in play", true);
+        }
+    }
+    void Press(int tile)
+    {
+        if (isPressed)
+            Release(Somewhere());
+        const glm::vec2 at = ScreenOf(Testing::Merge::MergeBoard::TilePosition(tile));
+        if (isVerbose)
+            std::fprintf(stderr, "  press tile %d\n", tile);
+        Engine::Input::PointerDown(at.x, at.y);
+        isPressed = true;
+    }
+    void Move(const glm::vec3& to)
+    {
+        const glm::vec2 at = ScreenOf(to);
+        if (isVerbose)
+            std::fprintf(stderr, "  move to (%.2f, %.2f)\n", to.x, to.y);
+        Engine::Input::PointerMove(at.x, at.y);
+    }
+    // Half the time the pointer jumps and lets go in one frame, as a quick flick does: the item is
+    // then let go far from where it lies and glides the long way.
+    void Release(const glm::vec3& at)
+    {
+        if (!isPressed)
+            return;
+        if (random.Range(0, 2) == 0) {
+            Move(at);
+            Frames(1);
+        }
+        const glm::vec2 screen = ScreenOf(at);
+        if (isVerbose)
+            std::fprintf(stderr, "  release at (%.2f, %.2f)\n", at.x, at.y);
+        Engine::Input::PointerUp(screen.x, screen.y);
+        isPressed = false;
+    }
+    void Tap(int tile)
+    {
+        Press(tile);
+        Frames(random.Range(1, 3));
+        Release(Testing::Merge::MergeBoard::TilePosition(tile));
+    }
+    // Picked up by moving onto the next tile, then let go over the trash can at once: the item flies
+    // the long way into it while the rest of the board goes on.
+    void FlingIntoTheTrash(int tile)
+    {
+        Press(tile);
+        Frames(1);
+        Move(Testing::Merge::MergeBoard::TilePosition((tile + 1) % 60));
+        Frames(random.Range(1, 3));
+        Release(TrashCan());
+    }
+
+    Fixture& fixture;
+    Testing::Merge::MergeBoard& board;
+    Engine::Random& random;
+    bool isPressed = false;
+};
+
+// Starts a live board from the text as the stored record and plays it.
 void PlayBoard(Fixture& fixture, std::string_view text)
 {
     using Testing::Merge::MergeBoard;
@@ -163,45 +304,7 @@ void PlayBoard(Fixture& fixture, std::string_view text)
 
     Engine::Random random(static_cast<uint32_t>(std::hash<std::string_view>()(text)));
     Engine::Random::Default().Seed(random.Range(0, 1 << 30));
-    auto screenOf = [&](const glm::vec3& world) { return glm::vec2(fixture.camera->WorldToScreen(world)); };
-    auto somewhere = [&]() -> glm::vec3 {
-        switch (random.Range(0, 6)) {
-        case 0: return { random.Range(-9.0f, 9.0f), random.Range(-5.0f, 5.0f), 0.0f }; // anywhere
-        case 1: return { -6.0f, -3.0f, 0.0f };                                         // the trash can
-        default: return MergeBoard::TilePosition(random.Range(0, 60));
-        }
-    };
-    static const bool isVerbose = std::getenv("LB_FUZZ_VERBOSE") != nullptr;
-    for (int move = 0; move < 8; ++move) {
-        const int kind = random.Range(0, 10);
-        if (isVerbose)
-            std::fprintf(stderr, "move %d: kind %d\n", move, kind);
-        if (kind < 6) {
-            const int fromTile = random.Range(0, 60);
-            const glm::vec3 toWorld = somewhere();
-            const glm::vec2 from = screenOf(MergeBoard::TilePosition(fromTile));
-            const glm::vec2 to = screenOf(toWorld);
-            if (isVerbose)
-                std::fprintf(stderr, "  drag from tile %d to (%.2f, %.2f)\n", fromTile, toWorld.x, toWorld.y);
-            Engine::Input::PointerDown(from.x, from.y);
-            fixture.runtime->StepFrames(random.Range(1, 5));
-            Engine::Input::PointerMove(to.x, to.y);
-            fixture.runtime->StepFrames(random.Range(0, 4));
-            Engine::Input::PointerUp(to.x, to.y);
-        } else if (kind < 8) {
-            board.supply->ThrowOutItem();
-        } else {
-            board.slots[static_cast<size_t>(random.Range(0, 3))]->OnClick();
-        }
-        fixture.runtime->StepFrames(random.Range(1, 4));
-        if (random.Range(0, 4) == 0)
-            fixture.runtime->StepSeconds(random.Range(0.0f, 12.0f));
-        // Every glide arrives (into the trash can they are slow), then the board must be whole.
-        for (int frame = 0; frame < 300 && IsAnythingMoving(board); ++frame)
-            fixture.runtime->StepFrame();
-        fixture.runtime->StepFrame();
-        RequireBoard(board, "after a move");
-    }
+    Player(fixture, board, random).Play(24);
     CheckRecordAgainst(board.manager->GetRecord(), board);
     fixture.scene->Destroy(*board.root);
     fixture.runtime->StepFrame();

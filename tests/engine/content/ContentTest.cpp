@@ -201,7 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"root": {"name": "x", "components": [{"type": "TestEverything", "id": "e", "onSomething": [{"target": "@e", "method": "Fly"}]}]}})",
                  "/root/components/0/onSomething/0/method", "a method of TestEverything" },
         BadCase{ "bad enum", R"({"root": {"name": "x", "components": [{"type": "TestEverything", "mood": "grumpy"}]}})",
-                 "/root/components/0/mood", "one of happy, sad" }),
+                 "/root/components/0/mood", "one of happy, sad" },
+        BadCase{ "inline definition of an unknown type",
+                 R"({"root": {"name": "x", "components": [{"type": "TestEverything", "sample": {"type": "Nope"}}]}})",
+                 "/root/components/0/sample/type", "a known definition type" },
+        BadCase{ "inline definition with a bad field",
+                 R"({"root": {"name": "x", "components": [{"type": "TestEverything", "sample": {"type": "TestSample", "title": 3}}]}})",
+                 "/root/components/0/sample/title", "a string" },
+        BadCase{ "inline definition without a type",
+                 R"({"root": {"name": "x", "components": [{"type": "TestEverything", "sample": {"title": "t"}}]}})",
+                 "/root/components/0/sample/type", "a definition type name" }),
     [](const ::testing::TestParamInfo<BadCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -222,6 +231,18 @@ TEST_F(ContentTest, NestedTemplatesBecomeChildrenWithOverrides)
     EXPECT_EQ(nested.GetName(), "Renamed");
     EXPECT_EQ(nested.GetTransform().GetLocalPosition(), glm::vec3(5, 0, 0));
     EXPECT_EQ(nested.FindComponent<Everything>()->other.Get(), nested.GetChildren()[0]);
+}
+
+TEST_F(ContentTest, ADefinitionWrittenInPlaceBelongsToTheFileThatHoldsIt)
+{
+    WriteContent("prefabs/inline.prefab.json", R"({"root": {"name": "x", "components": [{"type": "TestEverything",
+        "sample": {"type": "TestSample", "title": "In place", "rewards": [{"currencyId": 1, "amount": 4}]}}]}})");
+    auto prefab = GetContent().Load<Engine::Prefab>("prefabs/inline.prefab.json");
+    auto* everything = GetScene().Instantiate(*prefab).FindComponent<Everything>();
+    ASSERT_TRUE(everything && everything->sample);
+    EXPECT_EQ(everything->sample->title, "In place");
+    EXPECT_EQ(everything->sample->rewards.at(0).amount, 4);
+    EXPECT_EQ(everything->sample->GetPath(), "prefabs/inline.prefab.json#/root/components/0/sample");
 }
 
 TEST_F(ContentTest, LoadEverythingFindsABrokenFileAnywhere)

@@ -115,6 +115,24 @@ TEST_F(ItemsInMotionTest, ATileTakenWhileItsFormerItemFliesIntoTheTrashCanStaysT
     ExpectSettledBoard();
 }
 
+TEST_F(ItemsInMotionTest, AGeneratorAtTheWorldOriginKeepsItsTileWhenItThrows)
+{
+    // A thrown product starts where its generator lies, even at the origin of the world.
+    tiles[22]->GetTransform().SetPosition(glm::vec3(0.0f));
+    ResourceDataObject pot = Item("Pot", 1);
+    pot.resourcesInHold = 2;
+    StartBoard({ { 22, pot } });
+    Step();
+    ItemOn(22)->ThrowOutItem();
+    StepSeconds(3.0);
+    ASSERT_NE(ItemOn(22), nullptr);
+    EXPECT_EQ(ItemOn(22)->GetResourceData(), Identity(classes.pot, 1));
+    EXPECT_FALSE(tileManager->IsFree(22));
+    EXPECT_EQ(RecordOf(22).resourceName, "Pot");
+    EXPECT_EQ(RecordOf(22).resourcesInHold, 1);
+    ExpectSettledBoard();
+}
+
 TEST_F(ItemsInMotionTest, AnOrderTakesOnlySettledItemsAndAGlidingOneStillArrives)
 {
     StartBoard({ { 0, Item("Flower", 2) }, { 1, Item("Flower", 2) }, { 2, Item("Flower", 2) }, { 3, Item("Flower", 2) } });

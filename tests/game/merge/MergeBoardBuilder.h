@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,34 +128,75 @@ struct MergeBoard {
         return tiles[static_cast<size_t>(index)]->GetResourceHeld();
     }
 
-    // Null when the board keeps its invariants, else what is broken: every tile is exactly one of
-    // free, holding an item, or awaited by a move (a dragged item's origin is none of them); the
-    // identity index holds exactly the non-shadowed items on tiles; the record has 60 entries.
-    const char* FindBrokenInvariant(bool allowsDrag = false) const
+    // The items of the board that are not being destroyed, in hierarchy order.
+    std::vector<Modules::Game::Merge::Resource*> LiveItems() const
     {
+        std::vector<Modules::Game::Merge::Resource*> live;
+        for (auto* item : manager->resourceHolder->FindComponentsInChildren<Modules::Game::Merge::Resource>(true))
+            if (!item->IsDestroyRequested())
+                live.push_back(item);
+        return live;
+    }
+
+    // Null when the board keeps its invariants, else what is broken:
+    // - no tile is both free and taken (an item lies on it or a move heads into it); once the board
+    //   has settled every tile is exactly one of them (in play, a dragged item's origin, or that of
+    //   an item flying into the trash can, is neither);
+    // - an item lies on at most one tile, and only on its own, and it is alive;
+    // - the identity index holds live, non-shadowed items only, each once, and every live
+    //   non-shadowed item that is not on its way off the board; once settled, exactly the
+    //   non-shadowed items on tiles;
+    // - the record has 60 entries.
+    const char* FindBrokenInvariant(bool isInPlay = false) const
+    {
+        using Modules::Game::Merge::Resource;
+        static std::string message;
         int shown = 0;
+        std::vector<const Resource*> onTiles;
         for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+            const Resource* item = ItemOn(i);
             const bool isFree = tileManager->IsFree(i);
-            const bool isHeld = ItemOn(i) != nullptr;
             const bool isAwaited = !tiles[static_cast<size_t>(i)]->isActive;
-            const int states = (isFree ? 1 : 0) + ((isHeld || isAwaited) ? 1 : 0);
-            if (states > 1 || (states == 0 && !allowsDrag)) {
-                static std::string message;
-                message = "tile " + std::to_string(i) + " is not exactly one of free, occupied or awaited (free " +
-                          std::to_string(isFree) + ", held " + std::to_string(isHeld) + ", awaited " +
+            const int states = (isFree ? 1 : 0) + ((item || isAwaited) ? 1 : 0);
+            if (states > 1 || (states == 0 && !isInPlay)) {
+                message = "tile " + std::to_string(i) + " is " + (states > 1 ? "free and taken" : "neither free nor taken") +
+                          " (held " + (item ? item->GetSceneObject().GetName() : std::string("nothing")) + ", awaited " +
                           std::to_string(isAwaited) + ")";
                 return message.c_str();
             }
-            if (isHeld && !ItemOn(i)->isShadowed)
+            if (!item)
+                continue;
+            if (item->IsDestroyRequested() || item->holderTileIndex != i) {
+                message = "tile " + std::to_string(i) + " holds " + item->GetSceneObject().GetName() +
+                          (item->IsDestroyRequested() ? ", which is being destroyed" : ", which belongs to another tile");
+                return message.c_str();
+            }
+            if (std::find(onTiles.begin(), onTiles.end(), item) != onTiles.end())
+                return "an item lies on two tiles";
+            onTiles.push_back(item);
+            if (!item->isShadowed && !item->IsLeaving())
                 ++shown;
         }
-        int indexed = 0;
+        std::vector<const Resource*> indexed;
         for (const auto& [identity, list] : tileManager->GetResourcesSorted())
-            for (const auto& item : list)
-                if (item)
-                    ++indexed;
-        if (!allowsDrag && indexed != shown)
-            return "the identity index does not hold exactly the non-shadowed items";
+            for (const auto& entry : list) {
+                const Resource* item = entry.Get();
+                if (!item)
+                    continue;
+                if (item->IsDestroyRequested() || item->isShadowed || !(item->GetResourceData() == identity))
+                    return "the identity index holds a dying, shadowed or misfiled item";
+                if (std::find(indexed.begin(), indexed.end(), item) != indexed.end())
+                    return "the identity index holds an item twice";
+                indexed.push_back(item);
+            }
+        for (const Resource* item : LiveItems())
+            if (!item->isShadowed && !item->IsLeaving() && std::find(indexed.begin(), indexed.end(), item) == indexed.end()) {
+                message = item->GetSceneObject().GetName() + " on tile " + std::to_string(item->holderTileIndex) +
+                          " is missing from the identity index";
+                return message.c_str();
+            }
+        if (!isInPlay && static_cast<int>(indexed.size()) != shown)
+            return "the identity index does not hold exactly the non-shadowed items on tiles";
         if (manager->GetRecord().resourceDataObjects.size() != 60)
             return "the record does not have 60 entries";
         return nullptr;
@@ -182,8 +224,8 @@ struct MergeBoard {
         using Modules::Game::Merge::Resource;
         const auto& records = manager->GetRecord().resourceDataObjects;
         std::vector<const Resource*> away(tiles.size(), nullptr);
-        for (const Resource* item : manager->resourceHolder->FindComponentsInChildren<Resource>(true))
-            if (!item->IsDestroyRequested() && item->holderTileIndex >= 0 &&
+        for (const Resource* item : LiveItems())
+            if (item->holderTileIndex >= 0 &&
                 item->holderTileIndex < static_cast<int>(tiles.size()) && ItemOn(item->holderTileIndex) != item &&
                 (item->IsGliding() || allowsDrag))
                 away[static_cast<size_t>(item->holderTileIndex)] = item;
