@@ -67,6 +67,8 @@ void GameScriptHost::PointerMove(glm::vec2 position) { Engine::Input::PointerMov
 
 void GameScriptHost::PointerUp(glm::vec2 position) { Engine::Input::PointerUp(position.x, position.y); }
 
+void GameScriptHost::Wheel(float notches) { Engine::Input::Wheel(notches); }
+
 bool GameScriptHost::PressKey(const std::string& keyName)
 {
     const auto key = Engine::FindKeyByName(keyName);

@@ -25,6 +25,7 @@ public:
     void PointerMove(glm::vec2 position) override;
     void PointerUp(glm::vec2 position) override;
     bool PressKey(const std::string& keyName) override;
+    void Wheel(float notches) override;
     std::optional<glm::vec2> FindObjectPoint(const std::string& name) override;
     std::optional<glm::vec2> FindTextPoint(const std::string& text) override;
     bool SaveScreenshot(const std::string& path) override;

@@ -17,7 +17,7 @@ const std::map<std::string, size_t>& Arity()
 {
     static const std::map<std::string, size_t> arity = {
         { "frames", 1 },         { "wait", 1 },           { "tap", 2 },         { "press", 2 },
-        { "move", 2 },           { "release", 2 },        { "drag", 5 },        { "key", 1 },
+        { "move", 2 },           { "release", 2 },        { "drag", 5 },        { "key", 1 },           { "wheel", 1 },
         { "tap-object", 1 },     { "drag-object", 2 },    { "tap-text", 1 },       { "screenshot", 1 },  { "dump-state", 1 },
         { "quit", 0 },           { "expect-object", 1 },  { "expect-no-object", 1 },
         { "expect-text", 1 },    { "expect-no-text", 1 }, { "expect-store", 2 }, { "expect-mode", 1 },
@@ -113,6 +113,11 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
                 }
             }
         }
+        double notches = 0;
+        if (command.name == "wheel" && !ToNumber(command.arguments[0], notches)) {
+            error = Failure(command, "\"" + command.arguments[0] + "\" is not a number");
+            return std::nullopt;
+        }
         commands.push_back(std::move(command));
     }
     return commands;
@@ -174,6 +179,9 @@ ScriptResult ScriptRunner::Run(const std::vector<ScriptCommand>& commands, Scrip
             if (!to)
                 return Failure(command, "no active object named \"" + command.arguments[1] + "\"");
             dragAlong(*from, *to, DragObjectSeconds);
+        } else if (name == "wheel") {
+            host.Wheel(static_cast<float>(number(command, 0)));
+            host.StepFrames(1);
         } else if (name == "key") {
             if (!host.PressKey(command.arguments[0]))
                 return Failure(command, "unknown key \"" + command.arguments[0] + "\"");

@@ -20,6 +20,8 @@ public:
     virtual void PointerUp(glm::vec2 position) = 0;
     // False when the key name is unknown.
     virtual bool PressKey(const std::string& keyName) = 0;
+    // Turns the mouse wheel by notches (positive: away from the player).
+    virtual void Wheel(float notches) = 0;
     // Screen point of an active object named so (the centre of its rectangle or sprite).
     virtual std::optional<glm::vec2> FindObjectPoint(const std::string& name) = 0;
     // Screen point of a visible text label showing exactly this text (markup aside).
@@ -48,7 +50,7 @@ struct ScriptResult {
 // Reads and runs the game's scripts, one command a line ("#" starts a comment; arguments with spaces
 // go in double quotes):
 //   frames N | wait SECONDS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 SECONDS
-//   key K | tap-object NAME | drag-object FROM TO | tap-text TEXT | screenshot FILE | dump-state FILE
+//   key K | wheel NOTCHES | tap-object NAME | drag-object FROM TO | tap-text TEXT | screenshot FILE | dump-state FILE
 //   quit
 // and the checks expect-object NAME, expect-no-object NAME, expect-text TEXT, expect-no-text TEXT,
 // expect-store KEY VALUE, expect-mode ID. A line it does not understand, a tap on nothing or a failed

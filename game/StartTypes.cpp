@@ -4,6 +4,7 @@
 #include "game/modes/legal/LegalGameMode.h"
 #include "game/modes/login/LoginGameMode.h"
 #include "game/modes/main/MainGameMode.h"
+#include "game/ui/screens/main/MainScreen.h"
 #include "game/ui/panels/coins/CoinsPanel.h"
 #include "game/ui/panels/dream_points/DreamPointsPanel.h"
 
@@ -16,6 +17,7 @@ void RegisterStartTypes()
     RegisterComponent<Modes::Legal::LegalGameMode>("LegalGameMode").Base<GameModeBehaviour>();
     RegisterComponent<Modes::Login::LoginGameMode>("LoginGameMode").Base<GameModeBehaviour>();
     RegisterComponent<Modes::Main::MainGameMode>("MainGameMode").Base<GameModeBehaviour>();
+    RegisterComponent<UI::Screens::Main::MainScreen>("MainScreen").Base<Framework::UI::Screens::ScreenBehaviour>();
     RegisterComponent<UI::Panels::Currency::CurrencyPanel>("CurrencyPanel").Base<::Framework::UI::Panels::PanelBehaviour>();
     RegisterComponent<UI::Panels::Coins::CoinsPanel>("CoinsPanel").Base<UI::Panels::Currency::CurrencyPanel>();
     RegisterComponent<UI::Panels::DreamPoints::DreamPointsPanel>("DreamPointsPanel")

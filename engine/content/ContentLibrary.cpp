@@ -1,16 +1,21 @@
 #include "engine/content/ContentLibrary.h"
 
+#include "engine/content/ContentJson.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/LoadError.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/InstantiateContext.h"
+#include "engine/json/JsonDocument.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/reflection/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace Engine {
@@ -33,16 +38,21 @@ ContentLibrary*& CurrentLibrary()
     return library;
 }
 
-Json ParseJsonFile(ContentLibrary& library, const std::string& path)
+bool IsInt(const Json& value)
 {
-    const std::optional<std::string> text = library.ReadText(path);
-    if (!text)
-        throw LoadError(path, "", "a readable file");
-    try {
-        return Json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw LoadError(path, "", std::string("valid JSON (") + error.what() + ")");
-    }
+    if (value.is_number_unsigned())
+        return value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max());
+    return value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+           value.get<long long>() <= std::numeric_limits<int>::max();
+}
+
+// A number of a content file as a float: a double beyond the float's range has no float value.
+float ReadFloat(const Json& value, LoadContext& context, const std::string& path)
+{
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())))
+        context.Fail(path, "a number within the range of a float");
+    return static_cast<float>(number);
 }
 
 void RequireMembers(const Json& value, LoadContext& context, const std::string& path,
@@ -65,7 +75,7 @@ glm::vec3 ReadVector(const Json& value, LoadContext& context, const std::string&
     for (size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number())
             context.Fail(path + "/" + std::to_string(i), "a number");
-        result[static_cast<int>(i)] = value[i].get<float>();
+        result[static_cast<int>(i)] = ReadFloat(value[i], context, path + "/" + std::to_string(i));
     }
     return result;
 }
@@ -121,7 +131,7 @@ void ParseObject(const Json& value, LoadContext& context, const std::string& pat
         object.active = value["active"].get<bool>();
     }
     if (value.contains("layer")) {
-        if (!value["layer"].is_number_integer())
+        if (!IsInt(value["layer"]))
             context.Fail(path + "/layer", "an integer");
         object.layer = value["layer"].get<int>();
     }
@@ -174,7 +184,7 @@ void ParseObject(const Json& value, LoadContext& context, const std::string& pat
 
 std::shared_ptr<Asset> LoadPrefabFile(ContentLibrary& library, const std::string& path)
 {
-    const Json document = ParseJsonFile(library, path);
+    const Json document = ReadContentJson(library, path);
     LoadContext context(library, path, true);
     auto prefab = std::make_shared<Prefab>();
     if (!document.is_object())
@@ -224,7 +234,7 @@ std::shared_ptr<Asset> BuildDefinition(const Json& document, LoadContext& contex
 
 std::shared_ptr<Asset> LoadDefinitionFile(ContentLibrary& library, const std::string& path)
 {
-    const Json document = ParseJsonFile(library, path);
+    const Json document = ReadContentJson(library, path);
     LoadContext context(library, path, false);
     return BuildDefinition(document, context, "");
 }
@@ -244,6 +254,19 @@ void EnsureBuiltInLoaders()
 }
 
 } // namespace
+
+Json ReadContentJson(ContentLibrary& library, const std::string& path)
+{
+    if (library.IsTooLarge(path))
+        throw LoadError(path, "", "a file of at most " + std::to_string(JsonLimits::MaxBytes / (1024 * 1024)) + " MiB");
+    const std::optional<std::string> text = library.ReadText(path);
+    if (!text)
+        throw LoadError(path, "", "a readable file");
+    JsonDocumentResult parsed = ParseJsonDocument(*text);
+    if (!parsed.IsOk())
+        throw LoadError(path, parsed.jsonPath, parsed.expected);
+    return std::move(parsed.value);
+}
 
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root(std::move(root)) { EnsureBuiltInLoaders(); }
 
@@ -268,6 +291,14 @@ std::filesystem::path ContentLibrary::Resolve(std::string_view path) const
     if (normal.empty() || *normal.begin() == "..")
         return {};
     return root / normal;
+}
+
+bool ContentLibrary::IsTooLarge(std::string_view path) const
+{
+    const std::filesystem::path full = Resolve(path);
+    std::error_code error;
+    const std::uintmax_t size = full.empty() ? 0 : std::filesystem::file_size(full, error);
+    return !error && size > JsonLimits::MaxBytes;
 }
 
 bool ContentLibrary::Exists(std::string_view path) const

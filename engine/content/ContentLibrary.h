@@ -47,6 +47,8 @@ public:
                                             const std::string& jsonPath);
 
     bool Exists(std::string_view path) const;
+    // True when the file is larger than any JSON text the game reads (JsonLimits::MaxBytes).
+    bool IsTooLarge(std::string_view path) const;
     std::optional<std::string> ReadText(std::string_view path) const;
     // Content-relative paths of the files directly in a folder whose names end with the suffix, sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view suffix = ".json") const;

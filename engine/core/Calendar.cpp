@@ -78,6 +78,13 @@ std::string LocalDateTime::ToString() const
     return buffer;
 }
 
+std::string LocalDateTime::ToCompactString() const
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d-%02d%02d%02d", year, month, day, hour, minute, second);
+    return buffer;
+}
+
 long long LocalDateTime::ToEpochSeconds() const
 {
     return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400LL + hour * 3600LL +

@@ -19,6 +19,8 @@ struct LocalDateTime {
     // Parses "YYYY-MM-DDTHH:MM[:SS]" (a space may stand for the T).
     static std::optional<LocalDateTime> Parse(std::string_view text);
     std::string ToString() const; // "YYYY-MM-DDTHH:MM:SS"
+    // "YYYYMMDD-HHMMSS", for names of files and keys that must sort by time.
+    std::string ToCompactString() const;
 
     // Calendar arithmetic that normalises overflow: hour 30 of a day is 06:00 of the next day.
     LocalDateTime AddSeconds(long long seconds) const;

@@ -15,6 +15,7 @@ std::optional<Key> KeyFromSdlKeycode(int32_t sdlKeycode)
     switch (sdlKeycode) {
     case SDLK_KP_0: return Key::Digit0;
     case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Escape; // a phone's back button means what Escape does
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;

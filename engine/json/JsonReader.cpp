@@ -5,8 +5,6 @@
 namespace Engine {
 namespace {
 
-constexpr int MaxDepth = 60; // records nest a few levels; deeper text is rejected, never a stack overflow
-
 void AppendUtf8(std::string& out, uint32_t codepoint)
 {
     if (codepoint < 0x80) {
@@ -265,11 +263,11 @@ bool JsonReader::AfterValueInContainer()
 
 bool JsonReader::OpenContainer(Kind kind)
 {
-    if (Peek() != kind || depth >= MaxDepth)
+    if (Peek() != kind || depth >= JsonLimits::MaxDepth)
         return Fail();
     ++position;
     ++depth;
-    needsCommaBits &= ~(uint64_t{ 1 } << depth);
+    needsComma.reset(static_cast<size_t>(depth));
     return true;
 }
 
@@ -283,10 +281,10 @@ bool JsonReader::NextInContainer(char closing)
         --depth;
         return false;
     }
-    const uint64_t bit = uint64_t{ 1 } << depth;
-    if ((needsCommaBits & bit) && !Expect(','))
+    const size_t level = static_cast<size_t>(depth);
+    if (needsComma.test(level) && !Expect(','))
         return false;
-    needsCommaBits |= bit;
+    needsComma.set(level);
     return true;
 }
 
@@ -308,39 +306,61 @@ bool JsonReader::NextElement() { return NextInContainer(']'); }
 
 bool JsonReader::SkipValue()
 {
-    switch (Peek()) {
-    case Kind::Null: return ReadNull();
-    case Kind::Bool: {
-        bool ignored;
-        return ReadBool(ignored);
-    }
-    case Kind::Number: {
-        std::string_view ignored;
-        bool isInteger;
-        return ReadNumberText(ignored, isInteger);
-    }
-    case Kind::String: {
-        std::string ignored;
-        return ReadString(ignored);
-    }
-    case Kind::Array:
-        if (!BeginArray())
-            return false;
-        while (NextElement())
-            if (!SkipValue())
+    // A loop rather than a recursion: the containers opened here are tracked by the reader's own
+    // depth, so skipping a deeply nested value needs no stack.
+    const int startDepth = depth;
+    do {
+        if (depth > startDepth) {
+            // Inside a container that this skip opened: step to its next member or element.
+            const bool isObject = containerIsObject.test(static_cast<size_t>(depth));
+            bool hasNext = false;
+            if (isObject) {
+                std::string_view key;
+                hasNext = NextKey(key);
+            } else {
+                hasNext = NextElement();
+            }
+            if (hasFailed)
                 return false;
-        return !hasFailed;
-    case Kind::Object: {
-        if (!BeginObject())
-            return false;
-        std::string_view key;
-        while (NextKey(key))
-            if (!SkipValue())
+            if (!hasNext)
+                continue; // the container closed; its parent goes on
+        }
+        switch (Peek()) {
+        case Kind::Null:
+            if (!ReadNull())
                 return false;
-        return !hasFailed;
-    }
-    default: return Fail();
-    }
+            break;
+        case Kind::Bool: {
+            bool ignored;
+            if (!ReadBool(ignored))
+                return false;
+            break;
+        }
+        case Kind::Number: {
+            std::string_view ignored;
+            bool isInteger;
+            if (!ReadNumberText(ignored, isInteger))
+                return false;
+            break;
+        }
+        case Kind::String:
+            if (!ReadStringInto(skipScratch))
+                return false;
+            break;
+        case Kind::Array:
+            if (!BeginArray())
+                return false;
+            containerIsObject.reset(static_cast<size_t>(depth));
+            break;
+        case Kind::Object:
+            if (!BeginObject())
+                return false;
+            containerIsObject.set(static_cast<size_t>(depth));
+            break;
+        default: return Fail();
+        }
+    } while (depth > startDepth);
+    return !hasFailed;
 }
 
 bool JsonReader::CaptureValue(std::string_view& raw)

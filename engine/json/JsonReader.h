@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/json/JsonLimits.h"
 #include "engine/json/ReadMode.h"
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@ namespace Engine {
 // load path of every persisted record runs through it. Any syntax error or type mismatch sets the
 // failed flag; from then on every read returns false. The read mode says how the record codec treats
 // values of the wrong type (see ReadMode); the reader itself checks the syntax the same way in both.
+// Text nested deeper than JsonLimits::MaxDepth fails the read like a syntax error.
 class JsonReader {
 public:
     enum class Kind { Null, Bool, Number, String, Array, Object, End, Invalid };
@@ -20,7 +23,9 @@ public:
     struct Checkpoint {
         size_t position = 0;
         int depth = 0;
-        uint64_t needsCommaBits = 0;
+        // Only the comma state of the checkpoint's own level can differ after a value was read there:
+        // deeper levels start afresh when their containers open.
+        bool needsComma = false;
     };
 
     JsonReader(std::string_view text, ReadMode mode) : text(text), mode(mode) {}
@@ -28,13 +33,13 @@ public:
     ReadMode GetMode() const { return mode; }
     bool IsLenient() const { return mode == ReadMode::Lenient; }
 
-    Checkpoint Save() const { return { position, depth, needsCommaBits }; }
+    Checkpoint Save() const { return { position, depth, needsComma.test(static_cast<size_t>(depth)) }; }
     // Goes back to the checkpoint and clears the failed flag, so the value there can be skipped.
     void Rewind(const Checkpoint& checkpoint)
     {
         position = checkpoint.position;
         depth = checkpoint.depth;
-        needsCommaBits = checkpoint.needsCommaBits;
+        needsComma.set(static_cast<size_t>(depth), checkpoint.needsComma);
         hasFailed = false;
     }
 
@@ -83,8 +88,11 @@ private:
     bool hasFailed = false;
     int depth = 0;
     // Per open container: whether the next key/element needs a comma first. Bit per level.
-    uint64_t needsCommaBits = 0;
+    std::bitset<JsonLimits::MaxDepth + 1> needsComma;
+    // Per container opened by SkipValue: whether it is an object.
+    std::bitset<JsonLimits::MaxDepth + 1> containerIsObject;
     std::string keyScratch;
+    std::string skipScratch;
 };
 
 } // namespace Engine

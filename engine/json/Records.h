@@ -16,6 +16,7 @@
 // JSON document in between, so this header does not pull in the JSON library.
 
 #include "engine/core/Calendar.h"
+#include "engine/json/JsonLimits.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/json/ReadMode.h"
@@ -236,10 +237,12 @@ std::string ToJsonText(const T& value)
 
 // The value stored as text, read in the given mode; nothing when the text is not valid JSON, not of
 // the value's kind at the top (a record must be an object, a list an array), or, strictly, when a
-// member has the wrong type.
+// member has the wrong type; nothing too when the text is past the limits of JsonLimits.h.
 template <class T>
 std::optional<T> FromJsonText(std::string_view text, ReadMode mode)
 {
+    if (text.size() > JsonLimits::MaxBytes)
+        return std::nullopt;
     JsonReader reader(text, mode);
     T value{};
     if (!ReadValue(reader, value) || !reader.IsAtEnd())

@@ -148,6 +148,7 @@ std::optional<NavMapError> NavMap::Validate(const std::vector<glm::vec2>& master
 std::optional<NavMapError> NavMap::Build(std::vector<glm::vec2> master, std::vector<std::vector<glm::vec2>> obstacles)
 {
     polygons.clear();
+    polygonBounds.clear();
     edges.clear();
     nodes.clear();
     cells.clear();
@@ -169,6 +170,15 @@ std::optional<NavMapError> NavMap::Build(std::vector<glm::vec2> master, std::vec
         if (SignedArea(obstacle) > 0.0)
             std::reverse(obstacle.begin(), obstacle.end());
         polygons.push_back(std::move(obstacle));
+    }
+    polygonBounds.clear();
+    for (const auto& polygon : polygons) {
+        glm::vec2 low = polygon[0], high = polygon[0];
+        for (const glm::vec2& point : polygon) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        polygonBounds.push_back({ low - glm::vec2(1e-4f), high + glm::vec2(1e-4f) });
     }
     boundsMin = boundsMax = polygons[0][0];
     for (const glm::vec2& point : polygons[0]) {
@@ -269,8 +279,10 @@ bool NavMap::IsWalkable(const glm::vec2& point) const
     if (!IsInsidePolygon(polygons[0], point, isOnEdge))
         return false;
     for (size_t i = 1; i < polygons.size(); ++i) {
-        const auto& obstacle = polygons[i];
-        if (IsInsidePolygon(obstacle, point, isOnEdge) && !isOnEdge)
+        const auto& [low, high] = polygonBounds[i];
+        if (point.x < low.x || point.y < low.y || point.x > high.x || point.y > high.y)
+            continue;
+        if (IsInsidePolygon(polygons[i], point, isOnEdge) && !isOnEdge)
             return false;
     }
     return true;
@@ -332,8 +344,12 @@ bool NavMap::IsPieceWalkable(const glm::vec2& middle, const glm::vec2& direction
     if (!IsWalkable(middle))
         return false;
     bool isOnEdge = false;
+    const auto isNear = [](const Edge& edge, const glm::vec2& point) {
+        return point.x >= edge.min.x - 1e-4f && point.x <= edge.max.x + 1e-4f && point.y >= edge.min.y - 1e-4f &&
+               point.y <= edge.max.y + 1e-4f;
+    };
     for (const Edge& edge : edges)
-        if (IsOnSegment(middle, edge.a, edge.b)) {
+        if (isNear(edge, middle) && IsOnSegment(middle, edge.a, edge.b)) {
             isOnEdge = true;
             break;
         }
@@ -349,7 +365,7 @@ bool NavMap::IsPieceWalkable(const glm::vec2& middle, const glm::vec2& direction
         if (!IsWalkable(point))
             return false;
         for (const Edge& edge : edges)
-            if (IsOnSegment(point, edge.a, edge.b))
+            if (isNear(edge, point) && IsOnSegment(point, edge.a, edge.b))
                 return false;
         return true;
     };
@@ -513,6 +529,9 @@ NavPath NavMap::FindPath(const glm::vec2& start, const glm::vec2& destination) c
         return path;
     }
     path.corners.push_back(start);
+    const auto isFinite = [](const glm::vec2& point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    if (!isFinite(start) || !isFinite(destination))
+        return path; // nowhere to go: the walk ends where it starts
     const glm::vec2 from = FindNearestWalkable(start);
     if (from != start)
         path.corners.push_back(from);

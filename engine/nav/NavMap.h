@@ -54,7 +54,8 @@ public:
     bool IsSegmentWalkable(const glm::vec2& from, const glm::vec2& to) const;
     // The shortest walkable path from `start` to `destination`. A start off the walkable area begins
     // at its nearest walkable point; a destination that is not walkable ends at its nearest walkable
-    // point; one that cannot be reached ends at the reachable point nearest to it.
+    // point; one that cannot be reached ends at the reachable point nearest to it. A start or
+    // destination that is not a number gives a path of the start alone.
     NavPath FindPath(const glm::vec2& start, const glm::vec2& destination) const;
 
     // The bounding box of the master polygon (min, max).
@@ -102,6 +103,7 @@ private:
     // polygons[0] is the master polygon, counter-clockwise; obstacles follow, clockwise: the walkable
     // side of every edge is on its left.
     std::vector<std::vector<glm::vec2>> polygons;
+    std::vector<std::pair<glm::vec2, glm::vec2>> polygonBounds; // min and max of each polygon
     std::vector<Edge> edges;
     std::vector<Node> nodes;
     glm::vec2 boundsMin{ 0.0f };

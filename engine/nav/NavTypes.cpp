@@ -1,5 +1,6 @@
 #include "engine/nav/NavTypes.h"
 
+#include "engine/content/ContentJson.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadError.h"
 #include "engine/nav/NavAgent.h"
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -30,7 +32,8 @@ std::vector<glm::vec2> ReadPolygon(const Json& value, const std::string& file, c
         if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
             throw LoadError(file, pointPath, "a point [x, y] of two numbers");
         const double x = point[0].get<double>(), y = point[1].get<double>();
-        if (!std::isfinite(static_cast<float>(x)) || !std::isfinite(static_cast<float>(y)))
+        constexpr double Largest = std::numeric_limits<float>::max();
+        if (!(std::fabs(x) <= Largest) || !(std::fabs(y) <= Largest))
             throw LoadError(file, pointPath, "coordinates within the float range");
         polygon.push_back({ static_cast<float>(x), static_cast<float>(y) });
     }
@@ -39,15 +42,7 @@ std::vector<glm::vec2> ReadPolygon(const Json& value, const std::string& file, c
 
 std::shared_ptr<Asset> LoadNavMapFile(ContentLibrary& library, const std::string& file)
 {
-    const std::optional<std::string> text = library.ReadText(file);
-    if (!text)
-        throw LoadError(file, "", "a readable file");
-    Json document;
-    try {
-        document = Json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw LoadError(file, "", std::string("valid JSON (") + error.what() + ")");
-    }
+    const Json document = ReadContentJson(library, file);
     if (!document.is_object())
         throw LoadError(file, "", "an object {\"type\": \"NavMap\", \"master\": [...], \"obstacles\": [...]}");
     for (auto it = document.begin(); it != document.end(); ++it)

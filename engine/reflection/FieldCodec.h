@@ -127,14 +127,25 @@ Producer<T> CompileValue(const Json& value, LoadContext& context, const std::str
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number())
             context.Fail(path, "a number, not " + Detail::Describe(value));
-        return Detail::Constant(value.get<T>());
+        // A double beyond the field's range has no value of the field's type.
+        const double number = value.get<double>();
+        if (!(number <= static_cast<double>(std::numeric_limits<T>::max()) &&
+              number >= -static_cast<double>(std::numeric_limits<T>::max())))
+            context.Fail(path, "a number in range");
+        return Detail::Constant(static_cast<T>(number));
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string())
             context.Fail(path, "a string, not " + Detail::Describe(value));
         return Detail::Constant(value.get<std::string>());
     } else if constexpr (std::is_enum_v<T>) {
-        if (value.is_number_integer())
-            return Detail::Constant(static_cast<T>(value.get<int>()));
+        if (value.is_number_integer()) {
+            using Underlying = std::underlying_type_t<T>;
+            const auto wide = value.get<long long>();
+            if (value.is_number_unsigned() || wide < static_cast<long long>(std::numeric_limits<Underlying>::min()) ||
+                wide > static_cast<long long>(std::numeric_limits<Underlying>::max()))
+                context.Fail(path, "an enumeration value in range");
+            return Detail::Constant(static_cast<T>(wide));
+        }
         if constexpr (Detail::HasEnumNames<T>) {
             if (value.is_string()) {
                 const std::string text = value.get<std::string>();
@@ -153,10 +164,12 @@ Producer<T> CompileValue(const Json& value, LoadContext& context, const std::str
         if (!value.is_array() || static_cast<int>(value.size()) != size)
             context.Fail(path, "an array of " + std::to_string(size) + " numbers");
         T result{};
+        InstantiateContext noIds(0); // the elements are numbers, which refer to nothing
         for (int i = 0; i < size; ++i) {
             if (!value[static_cast<size_t>(i)].is_number())
                 context.Fail(path + "/" + std::to_string(i), "a number");
-            result[i] = value[static_cast<size_t>(i)].template get<typename T::value_type>();
+            result[i] = CompileValue<typename T::value_type>(value[static_cast<size_t>(i)], context,
+                                                            path + "/" + std::to_string(i))(noIds);
         }
         return Detail::Constant(result);
     } else if constexpr (std::is_same_v<T, Color>) {
@@ -165,10 +178,11 @@ Producer<T> CompileValue(const Json& value, LoadContext& context, const std::str
                 return Detail::Constant(*color);
         } else if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
             float c[4] = { 1, 1, 1, 1 };
+            InstantiateContext noIds(0);
             for (size_t i = 0; i < value.size(); ++i) {
                 if (!value[i].is_number())
                     context.Fail(path + "/" + std::to_string(i), "a number");
-                c[i] = value[i].get<float>();
+                c[i] = CompileValue<float>(value[i], context, path + "/" + std::to_string(i))(noIds);
             }
             return Detail::Constant(Color{ c[0], c[1], c[2], c[3] });
         }

@@ -298,16 +298,46 @@ PaintedShape PaintGradient(const ShapeParams& params)
     return painted;
 }
 
+// A repeatable pseudo-random value in 0..1 for a pixel cell and a seed.
+float CellNoise(int x, int y, int seed)
+{
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + static_cast<uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
+}
+
 PaintedShape PaintDiamond(const ShapeParams& params)
 {
     const glm::ivec2 size{ Side(params, "w", 128.0f), Side(params, "h", 64.0f) };
     const Style style = ReadStyle(params, Color::Rgb(0x8F, 0xBF, 0x6A), static_cast<float>(size.y));
+    // Ground tiles: grain (blades of grass, pebbles, glints) of `grain` colour over `density` of
+    // the surface in `grainSize`-pixel cells, from `seed`; `bleed` pixels of the fill beyond the
+    // outline close the seams where neighbouring tiles meet.
+    const std::optional<Color> grain = params.Has("grain") ? std::optional(params.Colour("grain", Color::White())) : std::nullopt;
+    const std::optional<Color> grain2 = params.Has("grain2") ? std::optional(params.Colour("grain2", Color::White())) : std::nullopt;
+    const float density = std::clamp(params.Number("density", 0.08f), 0.0f, 1.0f);
+    const int grainSize = std::clamp(static_cast<int>(params.Number("grainSize", 2.0f)), 1, 16);
+    const int seed = static_cast<int>(params.Number("seed", 0.0f));
+    const float bleed = std::clamp(params.Number("bleed", 0.0f), 0.0f, 4.0f);
     const int pad = ShadowPad(style);
     const glm::vec2 half = glm::vec2(size) * 0.5f;
     return Rasterize(size, pad, [&](glm::vec2 p) {
-        const float d = SdRhombus(p - half, half);
+        const float d = SdRhombus(p - half, half) - bleed;
         const float shadowDistance = style.hasShadow ? SdRhombus(p - half - style.shadowOffset, half) : 0.0f;
-        return ShadeStyled(d, p.y / size.y, shadowDistance, style);
+        Premul shaded = ShadeStyled(d, p.y / size.y, shadowDistance, style);
+        if ((grain || grain2) && shaded.a > 0.0f) {
+            const int cellX = static_cast<int>(std::floor(p.x)) / grainSize, cellY = static_cast<int>(std::floor(p.y)) / grainSize;
+            const float roll = CellNoise(cellX, cellY, seed);
+            const std::optional<Color>& pick = roll < density * 0.5f ? (grain2 ? grain2 : grain) : grain;
+            if (roll < density && pick) {
+                // Grain sits on the surface; it keeps the tile's coverage at the edge.
+                const float alpha = shaded.a;
+                shaded = Premul::Of(*pick, alpha).Over(shaded);
+                shaded.a = alpha;
+            }
+        }
+        return shaded;
     });
 }
 

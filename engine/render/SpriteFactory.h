@@ -20,7 +20,9 @@ struct Sprite;
 //   shape:rect?w=&h=&fill=        plain rectangle (also r= for rounded corners)
 //   shape:circle?d=64&fill=&border=&bw=&shadow=
 //   shape:ellipse?w=&h=&fill=&soft=  (soft = feathered edge in pixels; character shadows)
-//   shape:diamond?w=128&h=64&fill=&border=&bw=   isometric floor tile
+//   shape:diamond?w=128&h=64&fill=&border=&bw=   isometric floor tile; ground tiles add
+//                                 grain=&grain2=&density=0.08&grainSize=2&seed= (speckles) and
+//                                 bleed= (pixels of fill past the outline, so neighbours leave no seam)
 //   shape:gradient?w=&h=&from=#1E2240&to=#343A6B&dir=v|h
 //   shape:bar?w=&h=&fill=&back=&value=0..1   rounded progress bar
 //   shape:check?d=&fill=&stroke=             check mark (ticks, check boxes)

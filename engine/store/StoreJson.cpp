@@ -1,5 +1,6 @@
 #include "engine/store/StoreJson.h"
 
+#include "engine/json/JsonDocument.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/PreferenceText.h"
 
@@ -89,12 +90,10 @@ StoreExportResult ExportStoreJson(const PreferenceStore& store)
 
 StoreImportResult ImportStoreJson(PreferenceStore& store, std::string_view text, StoreImportMode mode)
 {
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        return { false, std::string("not valid JSON: ") + error.what(), 0 };
-    }
+    JsonDocumentResult parsed = ParseJsonDocument(text);
+    if (!parsed.IsOk())
+        return { false, "not valid JSON: " + parsed.Describe(), 0 };
+    const Json& root = parsed.value;
     if (!root.is_object())
         return { false, "expected a JSON object of keys", 0 };
 

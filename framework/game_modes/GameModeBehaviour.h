@@ -24,6 +24,10 @@ public:
     virtual void Init();
     virtual void Activate(std::shared_ptr<GameModeArgs> args);
     virtual void Deactivate();
+    // The back key (Escape on a desktop) with no popup open: true when the mode goes back somewhere
+    // (the board goes home); false when it has nowhere to go back to (the player is then asked
+    // whether to quit).
+    virtual bool Back() { return false; }
 
     bool IsActive() const;
 

@@ -12,9 +12,16 @@ void LocalizationComponent::OnEnable()
     localizationManager = GetScene().FindFirst<LocalizationManager>();
     if (LocalizationManager* manager = localizationManager.Get())
         languageSubscription = manager->onLanguageChange.Subscribe([this] { UpdateTextPanel(); });
+    // A label hidden while the language changed (a tab in the background) catches up when shown.
+    if (hasStarted)
+        UpdateTextPanel();
 }
 
-void LocalizationComponent::OnStart() { UpdateTextPanel(); }
+void LocalizationComponent::OnStart()
+{
+    hasStarted = true;
+    UpdateTextPanel();
+}
 
 void LocalizationComponent::OnDisable() { languageSubscription.Reset(); }
 

@@ -35,6 +35,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool hasStarted = false;
     Engine::Subscription languageSubscription;
 };
 

@@ -37,9 +37,29 @@ void LocalizationManager::ChooseLanguage()
             language = *chosen;
 }
 
-void LocalizationManager::OnStart() { ChooseLanguage(); }
+void LocalizationManager::OnStart()
+{
+    ChooseLanguage();
+    Settings::SettingsManager* settings = settingsManager.Get();
+    if (!settings)
+        return;
+    Engine::Ref<LocalizationManager> self(this);
+    settingsSubscription = settings->onChange.Subscribe([self](const std::string& key) {
+        LocalizationManager* manager = self.Get();
+        if (!manager || key != Settings::SettingsManager::KeyLanguage)
+            return;
+        const Language before = manager->language;
+        manager->ChooseLanguage();
+        if (manager->language != before)
+            manager->onLanguageChange.Invoke();
+    });
+}
 
-void LocalizationManager::OnDestroy() { onLanguageChange.RemoveAllListeners(); }
+void LocalizationManager::OnDestroy()
+{
+    settingsSubscription.Reset();
+    onLanguageChange.RemoveAllListeners();
+}
 
 void LocalizationManager::Reflect(Engine::TypeBuilder<LocalizationManager>& type)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "framework/localization/Language.h"
 
@@ -27,14 +28,15 @@ struct LocalizationItem;
 
 // Every text the player reads, looked up by key in the current language. The language is settled on
 // the manager's first frame from the stored "settings_language" (the device's language is not
-// consulted) and stays for the life of the scene; a change of the setting shows at the next start.
+// consulted). When the player picks another language the manager switches at once and raises
+// onLanguageChange, so every listening label shows the new language in the same frame.
 // The manager's first frame runs before the labels' first frames (see its execution order).
 class LocalizationManager : public Engine::Component {
 public:
     Engine::Ref<Settings::SettingsManager> settingsManager;
     Language language = Language::English;
     std::vector<std::shared_ptr<const DataObjects::LocalizationCollection>> localizationCollections;
-    // Makes listening labels refresh. Nothing in the game raises it; it is there for authored wiring.
+    // Makes listening labels refresh; raised when the stored language changes to another one.
     Engine::Event<> onLanguageChange;
 
     // The text of the key in the current language, or the key itself when there is none.
@@ -43,7 +45,7 @@ public:
     // match; null when none has the key. There is no fallback to another language.
     const DataObjects::LocalizationItem* FindLoca(const std::string& locaKey, Language inLanguage) const;
 
-    // Reads the stored language; an unknown or missing code keeps the authored language.
+    // Reads the stored language; an unknown or missing code keeps the current language.
     void ChooseLanguage();
 
     static void Reflect(Engine::TypeBuilder<LocalizationManager>& type);
@@ -51,6 +53,9 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    Engine::Subscription settingsSubscription;
 };
 
 } // namespace Modules::Framework::Localization

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/FieldCodec.h"
 #include "framework/ui/popups/legal/PopupLegal.h"
+#include "framework/ui/popups/quit/QuitConfirmPopup.h"
 #include "framework/ui/popups/settings/SettingsItemButton.h"
 #include "framework/ui/popups/settings/SettingsItemButtonLanguage.h"
 #include "framework/ui/popups/settings/SettingsItemLink.h"
@@ -26,6 +27,7 @@ void RegisterServiceUiTypes()
     RegisterComponent<Screens::Legal::LegalScreen>("LegalScreen").Base<Screens::ScreenBehaviour>();
     RegisterComponent<Screens::Login::LoginScreen>("LoginScreen").Base<Screens::ScreenBehaviour>();
     RegisterComponent<::Framework::UI::Popups::Legal::PopupLegal>("PopupLegal").Base<PopupBehaviour>();
+    RegisterComponent<::Framework::UI::Popups::Quit::QuitConfirmPopup>("QuitConfirmPopup").Base<PopupBehaviour>();
 
     RegisterComponent<Settings::SettingsPopup>("SettingsPopup").Base<PopupBehaviour>();
     RegisterComponent<Settings::SettingsItem>("SettingsItem");

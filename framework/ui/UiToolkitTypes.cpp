@@ -3,6 +3,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "framework/ui/ClickAction.h"
 #include "framework/ui/common/HyperLinkOpener.h"
+#include "framework/ui/utilities/BackKeyHandler.h"
 #include "framework/ui/utilities/FadeComponent.h"
 #include "framework/ui/utilities/HyperLinkOpener.h"
 #include "framework/ui/utilities/ImageFadeComponent.h"
@@ -44,6 +45,7 @@ void RegisterUiToolkitTypes()
     RegisterComponent<Utilities::StartEvent>("StartEvent");
     RegisterComponent<Utilities::PopupOpener>("PopupOpener");
     RegisterComponent<Utilities::TapToContinue>("TapToContinue");
+    RegisterComponent<Utilities::BackKeyHandler>("BackKeyHandler");
 }
 
 } // namespace Modules::Framework::UI

@@ -29,6 +29,7 @@ public:
         calls.push_back("key " + key);
         return key != "nokey";
     }
+    void Wheel(float notches) override { calls.push_back("wheel " + std::to_string(static_cast<int>(notches))); }
     std::optional<glm::vec2> FindObjectPoint(const std::string& name) override { return Find(objects, name); }
     std::optional<glm::vec2> FindTextPoint(const std::string& text) override { return Find(texts, text); }
     bool SaveScreenshot(const std::string& path) override { return calls.push_back("shot " + path), true; }
@@ -68,6 +69,14 @@ TEST(ScriptRunnerTest, TapsPressInOneFrameAndReleaseInTheNext)
     ASSERT_TRUE(result.isOk) << result.message;
     EXPECT_THAT(host.calls, ::testing::ElementsAre("frames 2", "down 10,20", "frames 1", "up 10,20", "frames 1",
                                                    "down 640,500", "frames 1", "up 640,500", "frames 1", "frames 3"));
+}
+
+TEST(ScriptRunnerTest, TheWheelTurnsBySignedNotchesInOneFrame)
+{
+    FakeHost host;
+    const ScriptResult result = RunText("wheel 2\nwheel -1\n", host);
+    ASSERT_TRUE(result.isOk) << result.message;
+    EXPECT_EQ(host.calls, (std::vector<std::string>{ "wheel 2", "frames 1", "wheel -1", "frames 1" }));
 }
 
 TEST(ScriptRunnerTest, DragMovesAFrameAtATime)
@@ -120,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{ "drag-object Nowhere Home", 1, "no active object named \"Nowhere\"" },
                       BadScript{ "tap-text \"Missing words\"", 1, "no visible text" },
                       BadScript{ "key nokey", 1, "unknown key" },
+                      BadScript{ "wheel up", 1, "\"up\" is not a number" },
                       BadScript{ "expect-store legal.tos 0", 1, "expected \"0\"" },
                       BadScript{ "expect-mode merge", 1, "the active mode is \"main\"" }));
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The dream board inside the real game, headless: a fresh save goes through the consent gate and the
-# title to the home screen, opens the board with the Dream button, merges the starter pair of sprouts
+# title to the map, opens the board with the Dream button, merges the starter pair of sprouts
 # by dragging one onto the other, and goes home with the board's home button. A second run with the
 # same save finds the merge in the stored board; a third opens the board straight from the command
 # line with --start-mode merge.
@@ -31,7 +31,8 @@ tap-text Dream
 wait 0.5
 expect-mode merge
 expect-object MergeLoading
-expect-no-object HomeCanvas
+expect-no-object MainScreen
+expect-no-object WorldMap
 wait 2
 expect-object MergeScreen
 expect-no-object MergeLoading
@@ -44,7 +45,8 @@ screenshot $work/merged.png
 tap-object Home
 wait 0.5
 expect-mode main
-expect-object HomeCanvas
+expect-object MainScreen
+expect-object WorldMap
 expect-no-object MergeScreen
 expect-no-object MergeLoading
 screenshot $work/home_again.png

@@ -22,7 +22,7 @@ broken_run() {
   printf '%s' "$output" | grep -qF -- "$expected" || fail "$name: message lacks '$expected': $output"
 }
 
-broken_run invalid-json scenes/game.scene.json '{"objects": [' 'scenes/game.scene.json: /: expected valid JSON'
+broken_run invalid-json scenes/game.scene.json '{"objects": [' 'scenes/game.scene.json: /objects/0: expected valid JSON'
 broken_run unknown-type prefabs/x.prefab.json '{"root": {"name": "x", "components": [{"type": "Nope"}]}}' \
   'prefabs/x.prefab.json: /root/components/0/type: expected a known component type'
 broken_run unknown-field prefabs/x.prefab.json '{"root": {"name": "x", "components": [{"type": "GameStateManager", "speed": 1}]}}' \

@@ -1,6 +1,10 @@
 #include "engine/platform/notifications/DesktopNotificationService.h"
 
+#include "engine/core/Abbreviate.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonDocument.h"
+#include "engine/json/JsonLimits.h"
+#include "engine/platform/PrivateFiles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,9 +12,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <fstream>
+#include <climits>
 #include <mutex>
-#include <sstream>
 
 extern char** environ;
 
@@ -33,19 +36,77 @@ Json ChannelToJson(const NotificationChannel& channel)
                  { "lockScreenVisibility", channel.lockScreenVisibility } };
 }
 
-NotificationChannel ChannelFromJson(const Json& json)
+// Members of the list's JSON, read strictly: the file is written by the game alone, so a member of
+// the wrong type means the file was damaged, and the whole list is then unreadable.
+struct ListReader {
+    std::string problem; // the first member that did not fit, as "/path: expected ..."
+
+    bool Fail(const std::string& path, const std::string& expected)
+    {
+        if (problem.empty())
+            problem = path + ": expected " + expected;
+        return false;
+    }
+    bool String(const Json& object, const char* name, const std::string& path, std::string& value, bool isRequired)
+    {
+        const auto member = object.find(name);
+        if (member == object.end())
+            return !isRequired || Fail(path + "/" + name, "a string");
+        if (!member->is_string())
+            return Fail(path + "/" + name, "a string");
+        value = member->get_ref<const std::string&>();
+        return true;
+    }
+    bool Int(const Json& object, const char* name, const std::string& path, int& value, long long lowest)
+    {
+        const auto member = object.find(name);
+        if (member == object.end())
+            return true;
+        const bool isInRange =
+            member->is_number_unsigned()
+                ? member->get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX) &&
+                      static_cast<long long>(member->get<unsigned long long>()) >= lowest
+                : member->is_number_integer() && member->get<long long>() >= lowest && member->get<long long>() <= INT_MAX;
+        if (!isInRange)
+            return Fail(path + "/" + name, "an integer from " + std::to_string(lowest) + " to " + std::to_string(INT_MAX));
+        value = static_cast<int>(member->get<long long>());
+        return true;
+    }
+    bool Bool(const Json& object, const char* name, const std::string& path, bool& value)
+    {
+        const auto member = object.find(name);
+        if (member == object.end())
+            return true;
+        if (!member->is_boolean())
+            return Fail(path + "/" + name, "a boolean");
+        value = member->get<bool>();
+        return true;
+    }
+    const Json* Array(const Json& object, const char* name)
+    {
+        const auto member = object.find(name);
+        if (member == object.end())
+            return nullptr;
+        if (!member->is_array()) {
+            Fail(std::string("/") + name, "an array");
+            return nullptr;
+        }
+        return &*member;
+    }
+};
+
+bool ChannelFromJson(const Json& json, const std::string& path, ListReader& reader, NotificationChannel& channel)
 {
-    NotificationChannel channel;
-    channel.id = json.at("id").get<std::string>();
-    channel.name = json.value("name", std::string());
-    channel.description = json.value("description", std::string());
-    channel.importance = json.value("importance", 0);
-    channel.showsBadge = json.value("showsBadge", false);
-    channel.enablesLights = json.value("enablesLights", false);
-    channel.enablesVibration = json.value("enablesVibration", false);
-    channel.bypassesDoNotDisturb = json.value("bypassesDoNotDisturb", false);
-    channel.lockScreenVisibility = json.value("lockScreenVisibility", 0);
-    return channel;
+    if (!json.is_object())
+        return reader.Fail(path, "a channel object");
+    return reader.String(json, "id", path, channel.id, true) && reader.String(json, "name", path, channel.name, false) &&
+           reader.String(json, "description", path, channel.description, false) &&
+           reader.Int(json, "importance", path, channel.importance, INT_MIN) &&
+           reader.Bool(json, "showsBadge", path, channel.showsBadge) &&
+           reader.Bool(json, "enablesLights", path, channel.enablesLights) &&
+           reader.Bool(json, "enablesVibration", path, channel.enablesVibration) &&
+           reader.Bool(json, "bypassesDoNotDisturb", path, channel.bypassesDoNotDisturb) &&
+           reader.Int(json, "lockScreenVisibility", path, channel.lockScreenVisibility, INT_MIN);
 }
 
 Json EntryToJson(const DesktopNotificationService::Entry& entry)
@@ -56,20 +117,25 @@ Json EntryToJson(const DesktopNotificationService::Entry& entry)
                  { "fireTime", n.fireTime.ToString() } };
 }
 
-DesktopNotificationService::Entry EntryFromJson(const Json& json)
+bool EntryFromJson(const Json& json, const std::string& path, ListReader& reader,
+                   DesktopNotificationService::Entry& entry)
 {
-    DesktopNotificationService::Entry entry;
-    entry.id = json.at("id").get<int>();
+    if (!json.is_object())
+        return reader.Fail(path, "a notification object");
+    if (!json.contains("id"))
+        return reader.Fail(path + "/id", "an identifier");
     LocalNotification& n = entry.notification;
-    n.channelId = json.value("channelId", std::string());
-    n.title = json.value("title", std::string());
-    n.text = json.value("text", std::string());
-    n.largeIcon = json.value("largeIcon", std::string());
-    const auto fireTime = LocalDateTime::Parse(json.at("fireTime").get<std::string>());
-    if (!fireTime)
-        throw Json::other_error::create(501, "fireTime is not a local date and time", nullptr);
-    n.fireTime = *fireTime;
-    return entry;
+    std::string fireTime;
+    if (!reader.Int(json, "id", path, entry.id, 1) || !reader.String(json, "channelId", path, n.channelId, false) ||
+        !reader.String(json, "title", path, n.title, false) || !reader.String(json, "text", path, n.text, false) ||
+        !reader.String(json, "largeIcon", path, n.largeIcon, false) ||
+        !reader.String(json, "fireTime", path, fireTime, true))
+        return false;
+    const auto parsed = LocalDateTime::Parse(fireTime);
+    if (!parsed)
+        return reader.Fail(path + "/fireTime", "a local date and time");
+    n.fireTime = *parsed;
+    return true;
 }
 
 // notify-send children that have not been reaped yet. Only the main loop starts them, but the lock
@@ -113,7 +179,7 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
 
 int DesktopNotificationService::Schedule(const LocalNotification& notification)
 {
-    const int id = nextId++;
+    const int id = TakeNextId();
     scheduled.push_back({ id, notification });
     Write();
     return id;
@@ -125,6 +191,14 @@ void DesktopNotificationService::Cancel(int notificationId)
         std::erase_if(scheduled, [notificationId](const Entry& entry) { return entry.id == notificationId; });
     if (removed > 0)
         Write();
+}
+
+void DesktopNotificationService::CancelAll()
+{
+    if (scheduled.empty())
+        return;
+    scheduled.clear();
+    Write();
 }
 
 void DesktopNotificationService::Update(const LocalDateTime& now)
@@ -154,37 +228,79 @@ void DesktopNotificationService::Update(const LocalDateTime& now)
 
 void DesktopNotificationService::Read(const LocalDateTime& now)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return;
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    try {
-        const Json json = Json::parse(text.str());
-        std::vector<NotificationChannel> readChannels;
-        for (const Json& channel : json.value("channels", Json::array()))
-            readChannels.push_back(ChannelFromJson(channel));
-        std::vector<Entry> readEntries;
-        int highestId = 0;
-        size_t stale = 0;
-        for (const Json& item : json.value("scheduled", Json::array())) {
-            Entry entry = EntryFromJson(item);
-            highestId = std::max(highestId, entry.id);
-            if (entry.notification.fireTime.ToEpochSeconds() < now.ToEpochSeconds())
-                ++stale;
-            else
-                readEntries.push_back(std::move(entry));
-        }
-        channels = std::move(readChannels);
-        scheduled = std::move(readEntries);
-        nextId = std::max({ json.value("nextId", 1), highestId + 1, 1 });
-        if (stale > 0)
-            Write();
-    } catch (const nlohmann::json::exception& failure) {
-        Log::Warning("Notification list unreadable, starting a new one: " + file.string() + " (" + failure.what() +
+    PrivateFiles::ReadResult read = PrivateFiles::Read(file, JsonLimits::MaxBytes);
+    if (!read.result.isOk) {
+        Log::Warning("Notification list unreadable, starting a new one: " + file.string() + " (" + read.result.error +
                      ")");
+        return;
     }
+    if (!read.text)
+        return; // no list yet
+    JsonDocumentResult parsed = ParseJsonDocument(*read.text);
+    read.text.reset();
+    ListReader reader;
+    std::vector<NotificationChannel> readChannels;
+    std::vector<Entry> readEntries;
+    long long highestId = 0;
+    int storedNextId = 1;
+    size_t stale = 0;
+    if (!parsed.IsOk()) {
+        reader.problem = parsed.Describe();
+    } else if (!parsed.value.is_object()) {
+        reader.Fail("/", "an object");
+    } else if (reader.Int(parsed.value, "nextId", "", storedNextId, 1)) {
+        if (const Json* list = reader.Array(parsed.value, "channels"))
+            for (size_t i = 0; i < list->size() && reader.problem.empty(); ++i) {
+                NotificationChannel channel;
+                if (ChannelFromJson((*list)[i], "/channels/" + std::to_string(i), reader, channel))
+                    readChannels.push_back(std::move(channel));
+            }
+        if (const Json* list = reader.Array(parsed.value, "scheduled"))
+            for (size_t i = 0; i < list->size() && reader.problem.empty(); ++i) {
+                Entry entry;
+                if (!EntryFromJson((*list)[i], "/scheduled/" + std::to_string(i), reader, entry))
+                    break;
+                highestId = std::max<long long>(highestId, entry.id);
+                if (entry.notification.fireTime.ToEpochSeconds() < now.ToEpochSeconds())
+                    ++stale;
+                else
+                    readEntries.push_back(std::move(entry));
+            }
+    }
+    if (!reader.problem.empty()) {
+        // The damaged list is kept for whoever wants to look at it; the reminders it held are lost
+        // either way, as nothing could show them.
+        std::string error;
+        const std::filesystem::path aside = PrivateFiles::KeepAside(file, error);
+        Log::Warning("Notification list unreadable, starting a new one: " + file.string() + " (" +
+                     Abbreviate(reader.problem, 240) + ")" +
+                     (aside.empty() ? "; it could not be kept aside: " + error : "; kept it as " + aside.string()));
+        return;
+    }
+    channels = std::move(readChannels);
+    scheduled = std::move(readEntries);
+    // The stored next identifier goes on counting (identifiers still scheduled are skipped when
+    // one is taken); a list without one goes on after its largest, wrapping to 1 past the largest int.
+    const long long next = parsed.value.contains("nextId") ? storedNextId : highestId + 1;
+    nextId = next > INT_MAX ? 1 : static_cast<int>(next);
+    if (stale > 0)
+        Write();
+}
+
+int DesktopNotificationService::TakeNextId()
+{
+    // Identifiers count up and wrap to 1 after the largest int, skipping those still scheduled; at
+    // most every scheduled entry can be in the way, so the search ends.
+    int id = nextId;
+    for (size_t tries = 0; tries <= scheduled.size(); ++tries) {
+        const bool isInUse =
+            std::any_of(scheduled.begin(), scheduled.end(), [id](const Entry& entry) { return entry.id == id; });
+        if (!isInUse)
+            break;
+        id = id == INT_MAX ? 1 : id + 1;
+    }
+    nextId = id == INT_MAX ? 1 : id + 1;
+    return id;
 }
 
 void DesktopNotificationService::Write()
@@ -198,28 +314,10 @@ void DesktopNotificationService::Write()
     for (const Entry& entry : scheduled)
         json["scheduled"].push_back(EntryToJson(entry));
 
-    std::error_code error;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), error);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    bool isWritten = false;
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream << json.dump(2) << '\n';
-        stream.flush();
-        isWritten = static_cast<bool>(stream);
-    }
-    if (isWritten) {
-        std::filesystem::rename(temporary, file, error);
-        isWritten = !error;
-    }
-    if (!isWritten) {
-        std::filesystem::remove(temporary, error);
-        if (!hasWarnedAboutWriting) {
-            hasWarnedAboutWriting = true;
-            Log::Warning("Could not write the notification list: " + file.string());
-        }
+    const PrivateFiles::Result written = PrivateFiles::WriteAtomically(file, json.dump(2) + "\n");
+    if (!written.isOk && !hasWarnedAboutWriting) {
+        hasWarnedAboutWriting = true;
+        Log::Warning("Could not write the notification list: " + file.string() + " (" + written.error + ")");
     }
 }
 

@@ -16,8 +16,10 @@ namespace Engine {
 // pointless once the player is back.
 //
 // Every change rewrites the file through a temporary file and a rename, so a crash leaves the old or
-// the new list, never half of one. A file that cannot be read or written costs one warning; the
-// service then goes on in memory.
+// the new list, never half of one; the file is the player's alone (0600) and never reached through a
+// symbolic link. A file that cannot be read is moved aside as "notifications.json.unreadable-<time>"
+// with one warning; a file that cannot be written costs one warning; the service then goes on in
+// memory.
 class DesktopNotificationService final : public LocalNotificationService {
 public:
     // Hands one notification to the desktop; returns false when that failed.
@@ -31,6 +33,7 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(const LocalNotification& notification) override;
     void Cancel(int notificationId) override;
+    void CancelAll() override;
     void Update(const LocalDateTime& now) override;
 
     struct Entry {
@@ -55,6 +58,7 @@ public:
 private:
     void Read(const LocalDateTime& now);
     void Write();
+    int TakeNextId();
 
     std::filesystem::path file;
     Presenter presenter;

@@ -39,10 +39,14 @@ public:
     virtual ~LocalNotificationService() = default;
 
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
-    // Returns the identifier of the scheduled notification (positive, unique within the service).
+    // Returns the identifier of the scheduled notification: positive and unique among those still
+    // scheduled (identifiers wrap around to 1 after the largest int).
     virtual int Schedule(const LocalNotification& notification) = 0;
     // Cancels a scheduled notification; an unknown identifier is ignored.
     virtual void Cancel(int notificationId) = 0;
+    // Cancels every notification this game has scheduled: the service owns them all, so the game can
+    // take back its reminders even when it lost their identifiers.
+    virtual void CancelAll() = 0;
     // Shows what has fallen due by now. Services whose device shows notifications by itself ignore it.
     virtual void Update(const LocalDateTime& now) { (void)now; }
 

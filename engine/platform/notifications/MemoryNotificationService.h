@@ -18,6 +18,7 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override { channels.push_back(channel); }
     int Schedule(const LocalNotification& notification) override;
     void Cancel(int notificationId) override;
+    void CancelAll() override;
     // Moves what is due to the shown list, in fire-time order.
     void Update(const LocalDateTime& now) override;
 
@@ -25,6 +26,7 @@ public:
     // Everything ever scheduled, in call order, cancelled or not.
     const std::vector<Scheduled>& GetScheduleCalls() const { return scheduleCalls; }
     const std::vector<int>& GetCancelCalls() const { return cancelCalls; }
+    int GetCancelAllCount() const { return cancelAllCount; }
     // Scheduled and neither cancelled nor shown yet, in scheduling order.
     const std::vector<Scheduled>& GetPending() const { return pending; }
     const std::vector<Scheduled>& GetShown() const { return shown; }
@@ -36,6 +38,7 @@ private:
     std::vector<Scheduled> pending;
     std::vector<Scheduled> shown;
     int nextId = 1;
+    int cancelAllCount = 0;
 };
 
 } // namespace Engine

@@ -29,6 +29,7 @@ void PopupBehaviour::OnDestroy()
 
 void PopupBehaviour::Show()
 {
+    isHiding = false;
     Engine::SceneObject* slider = wrapper.Get();
     if (!slider) {
         onShowComplete.Invoke(this);
@@ -50,8 +51,15 @@ void PopupBehaviour::Show()
     });
 }
 
+bool PopupBehaviour::Back()
+{
+    Hide();
+    return true;
+}
+
 void PopupBehaviour::Hide()
 {
+    isHiding = true;
     Engine::SceneObject* slider = wrapper.Get();
     if (!slider) {
         onHideComplete.Invoke(this);

@@ -47,6 +47,11 @@ public:
     // Slides the wrapper out to 2 screen heights above the popup's own height, then raises
     // onHideComplete. Calling it again while sliding out starts another slide-out to the same place.
     virtual void Hide();
+    // The back key (Escape on a desktop): what dismissing this popup means, by default closing it.
+    // A popup that must be answered returns false and stays.
+    virtual bool Back();
+    // Hide was called: the popup is sliding out (or gone).
+    bool IsHiding() const { return isHiding; }
 
     static void Reflect(Engine::TypeBuilder<PopupBehaviour>& type);
 
@@ -58,6 +63,7 @@ private:
     // The wrapper's world y before the first slide-in. A later Show (after a Hide, or during the
     // slide) returns here too, rather than to wherever the wrapper happens to be mid-slide.
     std::optional<float> wrapperHomeY;
+    bool isHiding = false;
 };
 
 } // namespace Framework::UI::Popups

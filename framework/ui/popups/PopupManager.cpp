@@ -121,6 +121,14 @@ PopupBehaviour* PopupManager::Find(const std::string& popupId) const
 
 bool PopupManager::IsVisible(const std::string& popupId) const { return Find(popupId) != nullptr; }
 
+PopupBehaviour* PopupManager::FindTopPopup() const
+{
+    for (auto entry = popups.rbegin(); entry != popups.rend(); ++entry)
+        if (PopupBehaviour* alive = entry->popup.Get(); alive && !alive->IsHiding())
+            return alive;
+    return nullptr;
+}
+
 bool PopupManager::IsAnyPopupVisible() const
 {
     return std::any_of(popups.begin(), popups.end(), [](const LivePopup& entry) { return !entry.popup.IsNull(); });

@@ -37,6 +37,8 @@ public:
     void HideAll();
     PopupBehaviour* Find(const std::string& popupId) const;
     bool IsVisible(const std::string& popupId) const;
+    // The popup shown last that is not sliding out yet (the one the player sees on top), or null.
+    PopupBehaviour* FindTopPopup() const;
     // The map camera ignores drags while this is true.
     bool IsAnyPopupVisible() const;
     // False when no template has the id, else the template's allowMultiple.

@@ -15,6 +15,9 @@ void TabView::Reflect(Engine::TypeBuilder<TabView>& type)
 
 void TabView::ShowTab(const std::string& tabId)
 {
+    for (const Engine::Ref<TabViewItem>& reference : tabViewItems)
+        if (TabViewItem* item = reference.Get())
+            item->SetSelected(item->tabId == tabId);
     // A copy: a page's Show may change the list.
     const std::vector<Engine::Ref<TabViewContent>> contents = tabViewContents;
     for (const Engine::Ref<TabViewContent>& reference : contents) {

@@ -28,8 +28,9 @@ public:
     std::vector<Engine::Ref<TabViewItem>> tabViewItems;
     std::vector<Engine::Ref<TabViewContent>> tabViewContents;
 
-    // In list order, shows the contents whose tabId equals the argument and hides every other one;
-    // an id no content has hides them all.
+    // Marks the headers with the tab id as selected and the others not; then, in list order, shows
+    // the contents whose tabId equals the argument and hides every other one (an id no content has
+    // hides them all).
     void ShowTab(const std::string& tabId);
 };
 

@@ -2,8 +2,13 @@
 
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
+#include "framework/game_modes/GameModeManager.h"
 #include "framework/ui/screens/ScreenManager.h"
 #include "game/merge/MergeGameCamera.h"
+#include "game/merge/MergeGameManager.h"
+#include "game/world_map/components/WorldMapComponent.h"
+
+#include <algorithm>
 
 namespace Modules::Game::Modes::Merge {
 
@@ -26,6 +31,12 @@ void MergeGameMode::Init()
     screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
     mergeGameCamera = FindCameraObject(GetScene());
     SetCameraActive(false);
+    // The board hides the village map while it is shown.
+    if (auto* map = GetScene().FindFirst<WorldMap::Components::WorldMapComponent>()) {
+        const Engine::Ref<Engine::SceneObject> mapObject(&map->GetSceneObject());
+        if (std::find(hiddenWhileActive.begin(), hiddenWhileActive.end(), mapObject) == hiddenWhileActive.end())
+            hiddenWhileActive.push_back(mapObject);
+    }
 }
 
 void MergeGameMode::SetCameraActive(bool isActive)
@@ -42,6 +53,18 @@ void MergeGameMode::Activate(std::shared_ptr<Framework::GameModes::GameModeArgs>
         if (Engine::SceneObject* live = object.Get())
             live->SetActive(false);
     StartRoutine(ProceedToMergeGame());
+}
+
+bool MergeGameMode::Back()
+{
+    auto* modes = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
+    if (!modes || !modes->FindById("main"))
+        return false;
+    // During the loading screen the board has not started; leaving drops the pending switch.
+    if (auto* board = GetScene().FindFirst<Game::Merge::MergeGameManager>(); board && board->IsLoaded())
+        board->Save();
+    modes->SwitchTo("main");
+    return true;
 }
 
 void MergeGameMode::Deactivate()

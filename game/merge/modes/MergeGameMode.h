@@ -32,6 +32,8 @@ public:
     void Init() override;
     void Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args) override;
     void Deactivate() override;
+    // The back key: home to "main", saving the board first as its home button does.
+    bool Back() override;
 
     static void Reflect(Engine::TypeBuilder<MergeGameMode>& type);
 

@@ -56,6 +56,12 @@ void MergeLevelUpPopup::CreditReward()
     Hide();
 }
 
+bool MergeLevelUpPopup::Back()
+{
+    CreditReward();
+    return true;
+}
+
 void MergeLevelUpPopup::Reflect(Engine::TypeBuilder<MergeLevelUpPopup>& type)
 {
     type.Base<PopupBehaviour>()

@@ -41,6 +41,8 @@ public:
     int GetReachedLevel() const { return reachedLevel; }
     // Hides the popup (the Claim button and a tap anywhere); it pays nothing more.
     void CreditReward();
+    // The back key claims, as the button does.
+    bool Back() override;
 
     static void Reflect(Engine::TypeBuilder<MergeLevelUpPopup>& type);
 

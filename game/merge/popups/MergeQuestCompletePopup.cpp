@@ -52,6 +52,12 @@ void MergeQuestCompletePopup::Continue()
     Hide();
 }
 
+bool MergeQuestCompletePopup::Back()
+{
+    Continue();
+    return true;
+}
+
 void MergeQuestCompletePopup::Reflect(Engine::TypeBuilder<MergeQuestCompletePopup>& type)
 {
     type.Base<PopupBehaviour>()

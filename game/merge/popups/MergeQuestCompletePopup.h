@@ -28,6 +28,8 @@ public:
     // Saves all game state and hides the popup. It pays nothing: the order's dream points were
     // credited when it took its items.
     void Continue();
+    // The back key collects, as the button does.
+    bool Back() override;
 
     static void Reflect(Engine::TypeBuilder<MergeQuestCompletePopup>& type);
 

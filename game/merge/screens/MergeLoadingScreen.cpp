@@ -36,6 +36,14 @@ void MergeLoadingText::Reflect(Engine::TypeBuilder<MergeLoadingText>& type)
 void MergeLoadingScreen::OnStart()
 {
     localizationManager = GetScene().FindFirst<Framework::Localization::LocalizationManager>();
+    // The tip is dealt once per run; a later language change shows the same tip in the new language.
+    if (auto* localization = localizationManager.Get()) {
+        Engine::Ref<MergeLoadingScreen> self(this);
+        languageSubscription = localization->onLanguageChange.Subscribe([self] {
+            if (MergeLoadingScreen* screen = self.Get(); screen && screen->hasChosen)
+                screen->ShowText(screen->chosen);
+        });
+    }
     // The authored list keeps its order; only the copy is dealt.
     std::vector<MergeLoadingText> dealt = texts;
     Framework::Utilities::ListHelper::Shuffle(dealt);

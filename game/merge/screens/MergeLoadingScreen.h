@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "framework/ui/screens/ScreenBehaviour.h"
 #include "game/merge/screens/MergeLoadingText.h"
 
@@ -43,6 +44,7 @@ private:
 
     Engine::Ref<Framework::Localization::LocalizationManager> localizationManager;
     MergeLoadingText chosen;
+    Engine::Subscription languageSubscription;
     bool hasChosen = false;
 };
 

@@ -14,7 +14,14 @@ void WorldMapCamera::OnCreate()
     worldMap = GetScene().FindFirst<Components::WorldMapComponent>();
 }
 
-Engine::Camera* WorldMapCamera::GetCamera() const { return camera.Get(); }
+Engine::Camera* WorldMapCamera::GetCamera() const
+{
+    // A camera switched off since the scene started (the quest camera) has not run its creation
+    // step yet when a mode hands it the view.
+    if (!camera)
+        camera = GetSceneObject().FindComponent<Engine::Camera>();
+    return camera.Get();
+}
 
 Components::WorldMapComponent* WorldMapCamera::GetWorldMap() const { return worldMap.Get(); }
 
@@ -29,19 +36,19 @@ void WorldMapCamera::SetPosition(const glm::vec2& position)
 
 float WorldMapCamera::GetZoom() const
 {
-    const Engine::Camera* live = camera.Get();
+    const Engine::Camera* live = GetCamera();
     return live ? live->GetOrthographicSize() : 0.0f;
 }
 
 void WorldMapCamera::SetZoom(float orthographicSize)
 {
-    if (Engine::Camera* live = camera.Get())
+    if (Engine::Camera* live = GetCamera())
         live->SetOrthographicSize(orthographicSize);
 }
 
 Engine::Rect WorldMapCamera::GetBounds() const
 {
-    const Engine::Camera* live = camera.Get();
+    const Engine::Camera* live = GetCamera();
     if (!live)
         return {};
     // Screen coordinates run from the top left; the bottom-left corner is (0, height).

@@ -41,7 +41,7 @@ public:
 protected:
     void OnCreate() override;
 
-    Engine::Ref<Engine::Camera> camera;
+    mutable Engine::Ref<Engine::Camera> camera;
     Engine::Ref<Components::WorldMapComponent> worldMap;
 };
 

@@ -178,7 +178,7 @@ TEST_P(ContentErrorTest, NamesTheFileThePathAndWhatWasExpected)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentErrorTest,
     ::testing::Values(
-        BadCase{ "not json", R"({"root": )", "/", "valid JSON" },
+        BadCase{ "not json", R"({"root": )", "/root", "valid JSON" },
         BadCase{ "unknown type", R"({"root": {"name": "x", "components": [{"type": "Nope"}]}})",
                  "/root/components/0/type", "known component type" },
         BadCase{ "unknown field", R"({"root": {"name": "x", "components": [{"type": "TestEverything", "bogus": 1}]}})",

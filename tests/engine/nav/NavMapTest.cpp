@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,19 @@ TEST(NavMapTest, BrokenGeometryNamesThePolygonAtFault)
         EXPECT_EQ(error->polygon, test.polygon);
         EXPECT_NE(error->message.find(test.message), std::string::npos) << error->message;
         EXPECT_TRUE(map.IsEmpty());
+    }
+}
+
+TEST(NavMapTest, PointsThatAreNotNumbersGoNowhere)
+{
+    const NavMap map = MakeMap(Box(-10, -10, 10, 10), { Box(-5, -5, 5, 5) });
+    const float nan = std::nanf("");
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [from, to] : { std::pair{ glm::vec2(-8, 0), glm::vec2(nan, 0) }, std::pair{ glm::vec2(-8, 0), glm::vec2(0, infinity) },
+                                    std::pair{ glm::vec2(nan, nan), glm::vec2(8, 8) } }) {
+        const NavPath path = map.FindPath(from, to);
+        ASSERT_EQ(path.corners.size(), 1u);
+        EXPECT_FALSE(path.reachesDestination);
     }
 }
 

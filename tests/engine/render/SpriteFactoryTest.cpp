@@ -157,6 +157,20 @@ TEST_F(SpriteFactoryTest, ShapesAreAntiAliasedAndPlacedAsAsked)
         partial += a > 0 && a < 255;
     }
     EXPECT_GE(partial, 2);
+    // Ground tiles: grain in its colour over part of the surface, the same for the same seed, and a
+    // bleed that fills the outline's edge pixels.
+    const auto grass = factory.GetSprite("shape:diamond?w=128&h=64&fill=#8FBF6A&grain=#FFFFFF&density=0.2&seed=4");
+    const auto again = factory.GetSprite("shape:diamond?w=128&h=64&fill=#8FBF6A&grain=#FFFFFF&density=0.2&seed=4&ppu=99");
+    int grains = 0, same = 0;
+    for (int x = 40; x < 88; ++x) {
+        grains += grass->texture->ReadPixel(x, 32) == 0xFFFFFFFFu;
+        same += grass->texture->ReadPixel(x, 32) == again->texture->ReadPixel(x, 32);
+    }
+    EXPECT_GT(grains, 2);
+    EXPECT_LT(grains, 30);
+    EXPECT_EQ(same, 48);
+    const auto bled = factory.GetSprite("shape:diamond?w=128&h=64&fill=#8FBF6A&bleed=2");
+    EXPECT_GT(Alpha(bled->texture->ReadPixel(1, 32)), Alpha(diamond->texture->ReadPixel(1, 32)));
 
     const auto gradient = factory.GetSprite("shape:gradient?w=4&h=100&from=#1E2240&to=#343A6B");
     EXPECT_EQ(Rgb(gradient->texture->ReadPixel(0, 0)), 0x1E2240u);

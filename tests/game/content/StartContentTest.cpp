@@ -4,7 +4,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/content/Prefab.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/game_modes/GameModeManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/data_objects/LocalizationCatalogue.h"
 #include "framework/localization/data_objects/LocalizationCollection.h"
@@ -14,11 +16,13 @@
 #include "framework/ui/popups/settings/SettingsItemToggle.h"
 #include "framework/ui/popups/settings/SettingsPopup.h"
 #include "framework/ui/widgets/StateButton.h"
+#include "framework/ui/widgets/TabViewItem.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace {
@@ -144,6 +148,76 @@ TEST_F(StartContentTest, TheSettingsPopupSwitchesSoundAndChoosesALanguage)
     // The language line sits on the other tab: it shows the choice when its tab comes back.
     popup->ShowTabCommon();
     EXPECT_EQ(line->text->GetText(), "Español");
+}
+
+// A language picked in the settings shows at once, in the popup and on the screen behind it.
+TEST_F(StartContentTest, AChosenLanguageShowsAtOnceInEveryLabelOnScreen)
+{
+    Engine::Audio::Initialize(Engine::AudioOptions{ false });
+    GetScene().InstantiateRoots(*content.Load<Engine::Prefab>("scenes/game.scene.json"));
+    Step(2);
+    GetScene().FindFirst<Modules::Framework::GameModes::GameModeManager>()->SwitchTo("main");
+    Step(2);
+    Engine::Label* dream = GetScene().FindObjectByName("DreamBoardButton")->FindChild("Caption")->FindComponent<Engine::Label>();
+    ASSERT_NE(dream, nullptr);
+    EXPECT_EQ(dream->GetText(), "Dream");
+    auto* localization = GetScene().FindFirst<Modules::Framework::Localization::LocalizationManager>();
+    int changes = 0;
+    const Engine::Subscription counting = localization->onLanguageChange.Subscribe([&] { ++changes; });
+
+    GetScene().FindFirst<Framework::UI::Popups::PopupManager>()->Show("settings");
+    StepSeconds(1);
+    auto* popup = GetScene().FindFirst<Settings::SettingsPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->ShowTabLanguages();
+    Step();
+    for (auto* option : GetScene().FindAll<Settings::SettingsItemOption>())
+        if (option->settingsValue == "de")
+            option->Select();
+    // The same frame: no step in between.
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(localization->language, Language::German);
+    EXPECT_EQ(dream->GetText(), "Träumen");
+    EXPECT_EQ(popup->titleText->GetText(), "Einstellungen");
+    popup->ShowTabCommon();
+    for (auto* toggle : GetScene().FindAll<Settings::SettingsItemToggle>())
+        EXPECT_EQ(toggle->button->textLabel->GetText(), "An") << toggle->settingsKey;
+    // The tab that was in the background while the language changed shows it too.
+    Engine::Label* languageCaption =
+        GetScene().FindObjectByName("LanguageItem")->FindChild("Caption")->FindComponent<Engine::Label>();
+    EXPECT_EQ(languageCaption->GetText(), localization->GetLoca("settings_language"));
+    EXPECT_NE(languageCaption->GetText(), "Language");
+
+    // Choosing the language that is already on changes nothing.
+    popup->ShowTabLanguages();
+    Step();
+    for (auto* option : GetScene().FindAll<Settings::SettingsItemOption>())
+        if (option->settingsValue == "de")
+            option->Select();
+    EXPECT_EQ(changes, 1);
+}
+
+// The shown tab's header looks selected, the other does not.
+TEST_F(StartContentTest, TheSettingsPopupMarksTheShownTab)
+{
+    GetScene().InstantiateRoots(*content.Load<Engine::Prefab>("scenes/game.scene.json"));
+    Step(2);
+    GetScene().FindFirst<Framework::UI::Popups::PopupManager>()->Show("settings");
+    StepSeconds(1);
+    auto* popup = GetScene().FindFirst<Settings::SettingsPopup>();
+    ASSERT_NE(popup, nullptr);
+    std::map<std::string, Modules::Framework::UI::Widgets::TabView::TabViewItem*> headers;
+    for (auto* header : GetScene().FindAll<Modules::Framework::UI::Widgets::TabView::TabViewItem>())
+        headers[header->tabId] = header;
+    ASSERT_EQ(headers.size(), 2u);
+    for (const std::string shown : { "common", "languages", "common" }) {
+        popup->ShowTab(shown);
+        for (const auto& [tabId, header] : headers) {
+            EXPECT_EQ(header->IsSelected(), tabId == shown) << shown;
+            EXPECT_EQ(header->background->GetSpriteName(), tabId == shown ? header->spriteSelected : header->spriteNormal);
+            EXPECT_NE(header->spriteSelected, header->spriteNormal);
+        }
+    }
 }
 
 TEST_F(StartContentTest, ThePanelTemplatesShowTheBalancesOfAFreshSave)

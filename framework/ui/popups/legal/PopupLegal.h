@@ -53,6 +53,8 @@ public:
     void OnUncheck();
     // Bound to the confirm button's onClickComplete.
     void OnClick();
+    // The terms must be answered: the back key does not dismiss the consent.
+    bool Back() override { return false; }
 
     // The note with every "{urlTos}" and then every "{urlPrivacy}" replaced by the addresses.
     static std::string FillInAddresses(std::string note, const std::string& termsOfServiceUrl,

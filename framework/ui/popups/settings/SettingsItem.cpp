@@ -14,8 +14,17 @@ using Modules::Framework::Settings::SettingsManager;
 void SettingsItem::OnStart()
 {
     localizationManager = GetScene().FindFirst<LocalizationManager>();
+    if (LocalizationManager* localization = localizationManager.Get()) {
+        Engine::Ref<SettingsItem> self(this);
+        languageSubscription = localization->onLanguageChange.Subscribe([self] {
+            if (SettingsItem* item = self.Get())
+                item->OnLanguageChange();
+        });
+    }
     UpdateText();
 }
+
+void SettingsItem::OnLanguageChange() { UpdateText(); }
 
 void SettingsItem::UpdateText()
 {

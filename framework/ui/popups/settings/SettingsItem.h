@@ -32,6 +32,8 @@ public:
     Engine::Ref<Modules::Framework::Localization::LocalizationManager> localizationManager;
 
     virtual void UpdateText();
+    // Every text of the item again, after the player chose another language.
+    virtual void OnLanguageChange();
 
     static void Reflect(Engine::TypeBuilder<SettingsItem>& type);
 
@@ -48,6 +50,7 @@ protected:
 
 private:
     Engine::Ref<Modules::Framework::Settings::SettingsManager> settingsManager;
+    Engine::Subscription languageSubscription;
 };
 
 } // namespace Framework::UI::Popups::Settings

@@ -22,6 +22,13 @@ void SettingsItemButton::OnDisable() { relaySubscription.Reset(); }
 
 void SettingsItemButton::OnDestroy() { onClick.RemoveAllListeners(); }
 
+void SettingsItemButton::OnLanguageChange()
+{
+    SettingsItem::OnLanguageChange();
+    if (auto* stateButton = button.Get())
+        stateButton->SetText(GetLoca(locaKeyButton));
+}
+
 void SettingsItemButton::Reflect(Engine::TypeBuilder<SettingsItemButton>& type)
 {
     type.Field("button", &SettingsItemButton::button)

@@ -18,6 +18,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<SettingsItemButton>& type);
 
+    void OnLanguageChange() override;
+
 protected:
     void OnEnable() override;
     void OnStart() override;

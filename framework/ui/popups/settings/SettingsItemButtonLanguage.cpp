@@ -52,6 +52,13 @@ void SettingsItemButtonLanguage::UpdateText()
     label->SetText(GetLoca(key));
 }
 
+void SettingsItemButtonLanguage::OnLanguageChange()
+{
+    UpdateText();
+    if (auto* stateButton = button.Get())
+        stateButton->SetText(GetLoca(locaKeyButton));
+}
+
 void SettingsItemButtonLanguage::Reflect(Engine::TypeBuilder<SettingsItemButtonLanguage>& type)
 {
     type.Field("button", &SettingsItemButtonLanguage::button)

@@ -24,6 +24,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<SettingsItemButtonLanguage>& type);
 
+    void OnLanguageChange() override;
+
 protected:
     void OnEnable() override;
     void OnStart() override;

@@ -15,6 +15,13 @@ void SettingsItemLink::OnStart()
 
 void SettingsItemLink::OpenLink() { Engine::Browser::OpenAddress(GetLoca(locaKeyUrl)); }
 
+void SettingsItemLink::OnLanguageChange()
+{
+    SettingsItem::OnLanguageChange();
+    if (Engine::Label* label = textButton.Get())
+        label->SetText(GetLoca(locaKeyButton));
+}
+
 void SettingsItemLink::Reflect(Engine::TypeBuilder<SettingsItemLink>& type)
 {
     type.Field("textButton", &SettingsItemLink::textButton)

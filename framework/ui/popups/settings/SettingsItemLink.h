@@ -18,6 +18,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<SettingsItemLink>& type);
 
+    void OnLanguageChange() override;
+
 protected:
     void OnStart() override;
 };

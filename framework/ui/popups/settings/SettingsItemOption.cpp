@@ -40,6 +40,12 @@ void SettingsItemOption::Select()
         settings->SetValue(settingsKey, settingsValue);
 }
 
+void SettingsItemOption::OnLanguageChange()
+{
+    SettingsItem::OnLanguageChange();
+    Refresh();
+}
+
 void SettingsItemOption::Reflect(Engine::TypeBuilder<SettingsItemOption>& type)
 {
     type.Field("button", &SettingsItemOption::button)

@@ -26,6 +26,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<SettingsItemOption>& type);
 
+    void OnLanguageChange() override;
+
 protected:
     void OnEnable() override;
     void OnStart() override;

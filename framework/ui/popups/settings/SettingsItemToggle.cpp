@@ -36,6 +36,12 @@ void SettingsItemToggle::Toggle()
         settings->SetSettingEnabled(settingsKey, settings->GetValueInt(settingsKey) <= 0);
 }
 
+void SettingsItemToggle::OnLanguageChange()
+{
+    SettingsItem::OnLanguageChange();
+    Refresh();
+}
+
 void SettingsItemToggle::Reflect(Engine::TypeBuilder<SettingsItemToggle>& type)
 {
     type.Field("button", &SettingsItemToggle::button)

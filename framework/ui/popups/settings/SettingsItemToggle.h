@@ -24,6 +24,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<SettingsItemToggle>& type);
 
+    void OnLanguageChange() override;
+
 protected:
     void OnEnable() override;
     void OnStart() override;

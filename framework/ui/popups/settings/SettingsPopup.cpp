@@ -14,11 +14,23 @@ void SettingsPopup::OnStart()
     PopupBehaviour::OnStart();
     localizationManager = GetScene().FindFirst<Modules::Framework::Localization::LocalizationManager>();
     settingsManager = GetScene().FindFirst<Modules::Framework::Settings::SettingsManager>();
+    if (auto* localization = localizationManager.Get()) {
+        Engine::Ref<SettingsPopup> self(this);
+        languageSubscription = localization->onLanguageChange.Subscribe([self] {
+            if (SettingsPopup* popup = self.Get())
+                popup->UpdateTitle();
+        });
+    }
+    UpdateTitle();
+    ShowTab(TabCommon);
+}
+
+void SettingsPopup::UpdateTitle()
+{
     if (Engine::Label* title = titleText.Get()) {
         const auto* localization = localizationManager.Get();
         title->SetText(localization ? localization->GetLoca("settings_title") : "settings_title");
     }
-    ShowTab(TabCommon);
 }
 
 void SettingsPopup::ShowTab(const std::string& tabId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "framework/ui/popups/PopupBehaviour.h"
 
 #include <string>
@@ -24,7 +25,7 @@ class TabView;
 namespace Framework::UI::Popups::Settings {
 
 // The settings dialog with its two tabs: "common" (sound, music, the language line, links) and
-// "languages" (one option per language). It opens on "common".
+// "languages" (one option per language). It opens on "common". A language chosen here shows at once.
 class SettingsPopup : public PopupBehaviour {
 public:
     static constexpr const char* TabCommon = "common";
@@ -44,6 +45,11 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    void UpdateTitle();
+
+    Engine::Subscription languageSubscription;
 };
 
 } // namespace Framework::UI::Popups::Settings

@@ -162,3 +162,58 @@ TEST(NotifySendTest, TheLauncherStartsTheProgramWithoutAShell)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DesktopNotificationServiceTest, IdentifiersWrapToOneAfterTheLargestIntSkippingThoseInUse)
+{
+    std::ofstream(folder / "notifications.json") << R"({"nextId": 2147483647, "channels": [], "scheduled": [
+        {"id": 1, "title": "kept", "fireTime": "2026-06-05T18:00:00"}]})";
+    DesktopNotificationService service = Open("2026-06-01T10:00");
+    EXPECT_EQ(service.Schedule(Reminder("last", "2026-06-02T18:00")), 2147483647);
+    EXPECT_EQ(service.Schedule(Reminder("wrapped", "2026-06-02T18:00")), 2); // 1 is still scheduled
+    // A list whose largest id is the largest int goes on at 1 too.
+    DesktopNotificationService reopened = Open("2026-06-01T10:00");
+    reopened.Cancel(1);
+    EXPECT_EQ(reopened.Schedule(Reminder("again", "2026-06-02T18:00")), 3);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(DesktopNotificationServiceTest, CancelAllTakesBackEveryReminderOfTheGame)
+{
+    DesktopNotificationService service = Open("2026-06-01T10:00");
+    service.Schedule(Reminder("one", "2026-06-02T18:00"));
+    service.Schedule(Reminder("two", "2026-06-03T18:00"));
+    service.CancelAll();
+    EXPECT_TRUE(service.GetScheduled().empty());
+    EXPECT_TRUE(Open("2026-06-01T10:00").GetScheduled().empty());
+}
+
+TEST_F(DesktopNotificationServiceTest, LinksAtTheListOrItsTemporaryFileAreNeverFollowed)
+{
+    const std::filesystem::path victim = folder / "victim.txt";
+    std::ofstream(victim) << "precious";
+    std::filesystem::permissions(victim, std::filesystem::perms(0644));
+    // A link at the temporary name: the game writes a file of its own and leaves the target alone.
+    std::filesystem::create_symlink(victim, folder / "notifications.json.tmp");
+    {
+        DesktopNotificationService service = Open("2026-06-01T10:00");
+        service.Schedule(Reminder("one", "2026-06-02T18:00"));
+    }
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "notifications.json"));
+    EXPECT_EQ(std::filesystem::status(folder / "notifications.json").permissions(), std::filesystem::perms(0600));
+    // A link at the list itself is not read through; the next write replaces the link, not its target.
+    std::filesystem::remove(folder / "notifications.json");
+    std::filesystem::create_symlink(victim, folder / "notifications.json");
+    {
+        DesktopNotificationService service = Open("2026-06-01T10:00");
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Notification list unreadable"), 1);
+        service.Schedule(Reminder("two", "2026-06-02T18:00"));
+    }
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(std::filesystem::status(victim).permissions(), std::filesystem::perms(0644));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "notifications.json"));
+}
+
+} // namespace

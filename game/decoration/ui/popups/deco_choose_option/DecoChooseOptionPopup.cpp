@@ -115,6 +115,12 @@ void DecoChooseOptionPopup::Cancel()
     onCancel.Invoke();
 }
 
+bool DecoChooseOptionPopup::Back()
+{
+    Cancel();
+    return true;
+}
+
 void DecoChooseOptionPopup::Reflect(Engine::TypeBuilder<DecoChooseOptionPopup>& type)
 {
     type.Base<PopupBehaviour>()

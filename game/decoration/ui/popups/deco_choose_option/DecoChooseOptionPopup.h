@@ -57,6 +57,8 @@ public:
     void UpdateSlots();
     void Submit();
     void Cancel();
+    // The back key cancels the choice, as the cancel button does.
+    bool Back() override;
 
     static void Reflect(Engine::TypeBuilder<DecoChooseOptionPopup>& type);
 

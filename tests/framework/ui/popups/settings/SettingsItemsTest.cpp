@@ -43,7 +43,15 @@ protected:
             catalogue->Add({ key, value });
         auto collection = std::make_shared<LocalizationCollection>();
         collection->catalogues = { catalogue };
-        GetScene().CreateObject("loca").AddComponent<LocalizationManager>().localizationCollections = { collection };
+        // A few German texts, for a language chosen while the items are shown.
+        auto german = std::make_shared<LocalizationCatalogue>();
+        german->Add({ "language_de", "Deutsch" });
+        german->Add({ "settings_change", "\u00C4ndern" });
+        auto germanCollection = std::make_shared<LocalizationCollection>();
+        germanCollection->language = Language::German;
+        germanCollection->catalogues = { german };
+        GetScene().CreateObject("loca").AddComponent<LocalizationManager>().localizationCollections = { collection,
+                                                                                                        germanCollection };
     }
 
     // The item is built switched off, as a template is: the test sets its fields and then calls Go,
@@ -161,6 +169,7 @@ TEST_F(SettingsItemsTest, TheLanguageLineNamesTheStoredLanguageAndRelaysItsButto
     EXPECT_EQ(ButtonText(line), "Change");
     settings->SetValue("settings_language", "de");
     EXPECT_EQ(line.text->GetText(), "Deutsch");
+    EXPECT_EQ(ButtonText(line), "\u00C4ndern") << "the language changed at once";
     line.button->onClick.Invoke();
     EXPECT_EQ(clicks, 1);
     line.GetSceneObject().SetActive(false);
