@@ -5,6 +5,7 @@
 #include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
 #include "game/quest_system/QuestSystemTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/world_map/WorldMapTypes.h"
 
 namespace Modules::Game {
@@ -17,6 +18,7 @@ void RegisterGameTypes()
     QuestSystem::RegisterQuestSystemTypes();
     WorldMap::RegisterWorldMapTypes();
     Character::RegisterCharacterTypes();
+    Tutorial::RegisterTutorialTypes();
 }
 
 } // namespace Modules::Game

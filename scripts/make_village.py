@@ -148,25 +148,27 @@ PLACED_KINDS = ["Bench", "FlowerBed", "MarketStall", "LanternString", "Stage"]
 
 # Section: the village, area by area (world units; the map's depth rule sorts by y)
 
+# Where each decoration stands on the village map: its foot (x, y) in map units, next to the waypoint
+# where the story's characters stand to work on it (scripts/make_world_map.py).
 VILLAGE = [
     ("Courtyard", [
-        ("Well", "Well", "courtyard_well", -6.2, 1.7, 0),
-        ("LanternPost", "LanternPost", "courtyard_lantern", -7.6, 0.3, 0),
-        ("Bench", "Bench", "courtyard_bench", -4.7, 0.5, 0),
-        ("RubblePile 1", "RubblePile", "courtyard_rubble_1", -5.8, -1.2, 0),
-        ("RubblePile 2", "RubblePile", "courtyard_rubble_2", -7.4, -2.0, 0),
+        ("Well", "Well", "courtyard_well", -7.5, -5.4, 0),
+        ("LanternPost", "LanternPost", "courtyard_lantern", -8.6, -2.6, 0),
+        ("Bench", "Bench", "courtyard_bench", -4.0, -3.7, 0),
+        ("RubblePile 1", "RubblePile", "courtyard_rubble_1", -5.5, -5.9, 0),
+        ("RubblePile 2", "RubblePile", "courtyard_rubble_2", -6.7, -6.8, 0),
     ]),
     ("BrookGarden", [
-        ("Bridge", "Bridge", "garden_bridge", -0.2, 0.9, 0),
-        ("Scarecrow", "Scarecrow", "garden_scarecrow", 1.9, 2.4, 0),
-        ("PoolFlowers 1", "FlowerBed", "garden_flowers_1", -1.9, -1.3, 0),
-        ("PoolFlowers 2", "FlowerBed", "garden_flowers_2", 1.5, -1.6, 0),
+        ("Bridge", "Bridge", "garden_bridge", -5.0, 0.95, 0),
+        ("Scarecrow", "Scarecrow", "garden_scarecrow", -1.2, 9.3, 0),
+        ("PoolFlowers 1", "FlowerBed", "garden_flowers_1", -11.5, 8.1, 0),
+        ("PoolFlowers 2", "FlowerBed", "garden_flowers_2", 2.7, 7.9, 0),
     ]),
     ("FestivalSquare", [
-        ("Stage", "Stage", "festival_stage", 6.3, 2.3, 0),
-        ("LanternString", "LanternString", "festival_lanterns", 5.0, 0.5, 0),
-        ("MarketStall 1", "MarketStall", "festival_stall_1", 4.4, -1.5, 0),
-        ("MarketStall 2", "MarketStall", "festival_stall_2", 7.0, -0.9, 0),
+        ("Stage", "Stage", "festival_stage", 12.7, -6.4, 0),
+        ("LanternString", "LanternString", "festival_lanterns", 11.2, -3.9, 0),
+        ("MarketStall 1", "MarketStall", "festival_stall_1", 8.0, -4.5, 0),
+        ("MarketStall 2", "MarketStall", "festival_stall_2", 9.8, -6.7, 0),
     ]),
 ]
 

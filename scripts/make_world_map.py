@@ -350,8 +350,9 @@ def build_scenery():
         placed += 1
         items.append(sprite_object("Detail%d" % placed, emoji(glyph, units), px, py, units * 0.4))
 
-    # Lamp posts along the paths, their lanterns still dark; fences around the garden beds.
-    for k, (lx, ly) in enumerate([(-8.6, -2.6), (-4.0, -2.0), (-3.6, -6.6), (1.2, -7.9), (6.4, -7.4), (8.6, -2.8),
+    # Lamp posts along the paths, their lanterns still dark; fences around the garden beds. The
+    # courtyard's own lantern, by the lantern house, is a decoration the story lights (Village).
+    for k, (lx, ly) in enumerate([(-4.0, -2.0), (-3.6, -6.6), (1.2, -7.9), (6.4, -7.4), (8.6, -2.8),
                                   (-6.3, 1.0), (-3.7, 6.9), (3.5, 8.9), (-9.6, 8.6)]):
         items.append(lamp_post("LampPost%d" % (k + 1), lx, ly))
     items.append(fence("FenceBedWest", -13.0, 6.6, 3.2, (1, 0.5)))
@@ -400,18 +401,31 @@ def build_rooms():
                 {"type": "SpriteRenderer", "sprite": emoji("☁️", units), "sortingOrder": 41, "color": "#F4F5FF"}]})
         return pieces
 
+    def closed(points):
+        """While the room is locked nobody walks into it: the cover holds a navigation obstacle."""
+        return {"name": "Closed", "components": [{"type": "WorldMapRoomTileComponent"},
+                                                  {"type": "NavObstacle", "polygon": [[r3(x), r3(y)] for x, y in points]}]}
+
+    inset = 0.6
+    x0, x1, y0, y1 = MAP_X[0] + inset, MAP_X[1] - inset, MAP_Y[0] + inset, MAP_Y[1] - inset
+    steps = [x0 + 1.2 * k for k in range(int((x1 - x0) / 1.2) + 1)] + [x1]
+    # North of the brook's middle line (the brook itself is an obstacle; the bridge is closed halfway).
+    garden_closed = [(x, brook_y(x)) for x in steps] + [(x1, y1), (x0, y1)]
+    square_steps = [x for x in steps if x > SQUARE_ROOM_X + 1.2]
+    square_closed = [(SQUARE_ROOM_X + 1.2, y0), (x1, y0)] + [(x, brook_y(x)) for x in reversed(square_steps)] + \
+                    [(SQUARE_ROOM_X + 1.2, brook_y(SQUARE_ROOM_X + 1.2))]
     garden_edge = [(x, brook_y(x) + 1.1 + 0.3 * math.sin(x)) for x in [MAP_X[0] + 1.5 + 2.6 * k for k in range(16)]]
     rooms.append({
         "name": "BrookGarden",
         "components": [{"type": "WorldMapRoomComponent", "roomId": "garden"}],
-        "children": [{"name": "Cover", "children": covers(lambda x, y: y > brook_y(x) + 1.2, garden_edge)}],
+        "children": [{"name": "Cover", "children": [closed(garden_closed)] + covers(lambda x, y: y > brook_y(x) + 1.2, garden_edge)}],
     })
     square_edge = [(SQUARE_ROOM_X + 0.6 + 0.4 * math.sin(y), y) for y in [MAP_Y[0] + 1.0 + 2.2 * k for k in range(6)]]
     square_edge += [(x, brook_y(x) - 0.9) for x in [SQUARE_ROOM_X + 2.0 + 3.0 * k for k in range(6)]]
     rooms.append({
         "name": "FestivalSquare",
         "components": [{"type": "WorldMapRoomComponent", "roomId": "square"}],
-        "children": [{"name": "Cover", "children": covers(
+        "children": [{"name": "Cover", "children": [closed(square_closed)] + covers(
             lambda x, y: x > SQUARE_ROOM_X + 1.2 and y < brook_y(x) - 0.8, square_edge)}],
     })
     return rooms
@@ -606,6 +620,8 @@ def main():
         "children": [
             ground,
             {"name": "Scenery", "children": scenery},
+            # The decorations the story changes, at their places on the map (scripts/make_village.py).
+            {"prefab": "decorations/Village.prefab.json", "name": "Village"},
             {"name": "Rooms", "children": build_rooms()},
             {"name": "Waypoints", "children": build_waypoints()},
             {"name": "Characters", "children": characters},

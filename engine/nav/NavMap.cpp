@@ -79,7 +79,7 @@ bool IsInsidePolygon(const std::vector<glm::vec2>& polygon, const glm::vec2& poi
     return isInside;
 }
 
-std::optional<std::string> CheckPolygon(const std::vector<glm::vec2>& polygon)
+std::optional<std::string> CheckSimplePolygon(const std::vector<glm::vec2>& polygon)
 {
     if (polygon.size() < 3)
         return "a polygon of at least 3 points, not " + std::to_string(polygon.size());
@@ -117,6 +117,8 @@ std::optional<std::string> CheckPolygon(const std::vector<glm::vec2>& polygon)
 }
 
 } // namespace
+
+std::optional<std::string> NavMap::CheckPolygon(const std::vector<glm::vec2>& polygon) { return CheckSimplePolygon(polygon); }
 
 std::optional<NavMapError> NavMap::Validate(const std::vector<glm::vec2>& master,
                                              const std::vector<std::vector<glm::vec2>>& obstacles)

@@ -41,6 +41,9 @@ public:
     // not inside the master polygon.
     static std::optional<NavMapError> Validate(const std::vector<glm::vec2>& master,
                                                 const std::vector<std::vector<glm::vec2>>& obstacles);
+    // What is wrong with one polygon on its own (too few distinct points, not finite, no area,
+    // crossing itself), or nothing.
+    static std::optional<std::string> CheckPolygon(const std::vector<glm::vec2>& polygon);
     // Validate, then build. On failure the map stays empty (IsEmpty) and the error is returned.
     std::optional<NavMapError> Build(std::vector<glm::vec2> master, std::vector<std::vector<glm::vec2>> obstacles);
 

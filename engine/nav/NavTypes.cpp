@@ -5,6 +5,7 @@
 #include "engine/content/LoadError.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMap.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/reflection/FieldCodec.h"
 
@@ -73,6 +74,7 @@ void RegisterNavTypes()
 {
     ContentLibrary::AddLoader(".nav.json", LoadNavMapFile);
     RegisterComponent<NavSurface>("NavSurface");
+    RegisterComponent<NavObstacle>("NavObstacle");
     // Agents move before the components that read their velocity in the same frame (characters).
     RegisterComponent<NavAgent>("NavAgent").Order(-5);
 }

@@ -159,6 +159,23 @@ SDL_Surface* InvertAlpha(SDL_Surface* source)
     return output;
 }
 
+SDL_Surface* Desaturate(SDL_Surface* source, float amount)
+{
+    SDL_Surface* output = ConvertToRgba(source);
+    if (!output)
+        return nullptr;
+    const float keep = 1.0f - std::clamp(amount, 0.0f, 1.0f);
+    for (int y = 0; y < output->h; ++y) {
+        uint8_t* p = Row(output, y);
+        for (int x = 0; x < output->w; ++x, p += 4) {
+            const float grey = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+            for (int channel = 0; channel < 3; ++channel)
+                p[channel] = static_cast<uint8_t>(std::lround(grey + (p[channel] - grey) * keep));
+        }
+    }
+    return output;
+}
+
 bool FindInkBounds(SDL_Surface* source, int& x, int& y, int& width, int& height)
 {
     int minX = source->w, minY = source->h, maxX = -1, maxY = -1;

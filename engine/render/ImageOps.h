@@ -25,6 +25,9 @@ void BlendOver(SDL_Surface* target, SDL_Surface* source, int x, int y, const Col
 SDL_Surface* Resize(SDL_Surface* source, int width, int height);
 // The same image with alpha inverted and colour white: a hole where the source is opaque.
 SDL_Surface* InvertAlpha(SDL_Surface* source);
+// A new RGBA32 copy with its colours moved toward their grey by `amount` (0 keeps them, 1 is fully
+// grey); alpha is kept. Null on failure.
+SDL_Surface* Desaturate(SDL_Surface* source, float amount);
 // The smallest rectangle holding every pixel that is not fully transparent (RGBA32); false when the
 // image is empty.
 bool FindInkBounds(SDL_Surface* source, int& x, int& y, int& width, int& height);

@@ -218,6 +218,16 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
             error = "emoji could not be resized";
             return nullptr;
         }
+        // gray= takes the colour out (a locked item); 1 is fully grey.
+        if (const float gray = params.Number("gray", 0.0f); gray > 0.0f) {
+            SDL_Surface* greyed = ImageOps::Desaturate(rendered, gray);
+            SDL_FreeSurface(rendered);
+            rendered = greyed;
+            if (!rendered) {
+                error = "emoji could not be greyed";
+                return nullptr;
+            }
+        }
         // The glyph box keeps its size (every emoji stands in the same box), but the texture is only
         // the drawn part: the margins are a negative padding and cost nothing to draw.
         const glm::vec2 box{ static_cast<float>(rendered->w), static_cast<float>(rendered->h) };

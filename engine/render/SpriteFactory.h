@@ -13,7 +13,8 @@ struct Sprite;
 
 // Makes the game's art at start-up, by name, and keeps every sprite it made:
 //
-//   emoji:🌷                       a glyph of Noto Color Emoji (136 x 128 pixels for one glyph)
+//   emoji:🌷                       a glyph of Noto Color Emoji (136 x 128 pixels for one glyph);
+//                                 size= its height in pixels, gray=0..1 takes its colour out
 //   shape:panel?w=400&h=300&r=24&fill=#FFF4E0&border=#FFB347&bw=3&shadow=1
 //                                 rounded panel; shadow=1 adds a soft drop shadow as padding, and the
 //                                 corners are a nine-slice border, so a panel stretches cleanly

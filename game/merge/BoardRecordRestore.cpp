@@ -54,8 +54,13 @@ MergeGameState RestoreBoardRecord(MergeGameState record, const BoardLimits& limi
     const int levelStart = limits.levels ? limits.levels->GetTotalRequiredXPForLevel(record.level) : 0;
     record.xp = std::max(record.xp, std::max(levelStart, 0));
     record.supplyStorageCount = std::clamp(record.supplyStorageCount, 0, std::max(limits.supplyCap, 0));
-    if (record.tutorialStage != 0 && record.tutorialStage != 1)
-        record.tutorialStage = 2;
+    if (record.tutorialStage < 0 || record.tutorialStage > 2) {
+        // Below the first stage the tutorial has not been finished; past the last it has.
+        Engine::Log::Warning("Tutorial stage out of range, taken as " +
+                             std::string(record.tutorialStage < 0 ? "not begun: " : "finished: ") +
+                             std::to_string(record.tutorialStage));
+        record.tutorialStage = record.tutorialStage < 0 ? 0 : 2;
+    }
     return record;
 }
 

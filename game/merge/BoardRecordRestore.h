@@ -30,7 +30,8 @@ constexpr int MostMergeLevel = 9999;
 //   are not generators carry no generator data;
 // - one slot level per order slot, each 1 .. that slot's goal count (missing slots start at goal 1);
 // - level 1 .. MostMergeLevel, XP not below the start of that level; supply count 0 .. supplyCap;
-// - tutorial stage 0, 1 or 2 (any other value counts as finished).
+// - tutorial stage 0, 1 or 2 (with a warning, a negative one counts as not begun, a larger one as
+//   finished).
 MergeGameState RestoreBoardRecord(MergeGameState record, const BoardLimits& limits);
 
 // The record of a new board: level 1, no XP, the starter layout on the tiles, goal 1 in every slot.

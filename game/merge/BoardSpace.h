@@ -61,6 +61,9 @@ public:
 
     static constexpr std::string_view DarkoutLayer = "Tutorial Darkout";
     static constexpr std::string_view HoleMaskLayer = "Tutorial Hole Mask";
+    // The layer numbers that carry those names (content writes the numbers).
+    static constexpr int DarkoutLayerNumber = 8;
+    static constexpr int HoleMaskLayerNumber = 9;
 
 private:
     static float GetCameraZ();

@@ -1,5 +1,6 @@
 #include "game/merge/MergeGameManager.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Prefab.h"
@@ -23,6 +24,7 @@
 #include "game/merge/MergeQuestSlot.h"
 #include "game/merge/MergeQuestSlotScriptable.h"
 #include "game/merge/MergeTileMapData.h"
+#include "game/merge/MergeTutorial.h"
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/Supply.h"
@@ -63,6 +65,8 @@ void MergeGameManager::FindBoardParts()
     questManager = GetScene().FindFirst<MergeQuestManager>();
     supplyButton = GetScene().FindFirst<Supply>();
     balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    if (Engine::SceneObject* can = trashCan.Get())
+        trashCanAnimator = can->FindComponent<Engine::Animator>();
 }
 
 void MergeGameManager::SetCatalog(ResourceCatalog catalog)
@@ -104,6 +108,7 @@ void MergeGameManager::StartGame(bool isFirstLaunch)
     }
     if (Supply* supply = supplyButton.Get())
         supply->Initialize();
+    StartTutorial();
     ShowXpBar(currentLevel, xp);
     // XP that a cut-short animation never showed (or a record whose level lags behind its XP) is
     // counted up now, levels included.
@@ -111,6 +116,24 @@ void MergeGameManager::StartGame(bool isFirstLaunch)
     if (xpTarget != xp || (levelDefinitions && xpTarget >= levelEnd && currentLevel < MostMergeLevel))
         SetXP(xpTarget);
     Save();
+}
+
+void MergeGameManager::StartTutorial()
+{
+    MergeTutorial* guide = tutorial.Get();
+    if (!guide)
+        return;
+    switch (mergeGameState.tutorialStage) {
+    case 0:
+        guide->StartTutorial();
+        break;
+    case 1:
+        guide->Chapter8();
+        break;
+    default:
+        guide->GetSceneObject().SetActive(false);
+        break;
+    }
 }
 
 void MergeGameManager::Load()
@@ -551,9 +574,14 @@ void MergeGameManager::TrashResource(Resource& resource)
     Engine::Ref<Resource> handle(&resource);
     const int tileIndex = resource.holderTileIndex;
     resource.MarkLeaving();
+    // The can snaps its lid on what it is given.
+    if (Engine::Animator* animator = trashCanAnimator.Get())
+        animator->SetTrigger("Activate");
     resource.GlideTo(glm::vec3(destination.x, destination.y, 0.0f), distance / std::max(trashGlideSpeed, 0.01f),
                      [this, handle, tileIndex] {
                          RemoveResource(handle, tileIndex, true);
+                         if (Engine::Animator* animator = trashCanAnimator.Get())
+                             animator->SetBool("HoveredOver", false);
                          HideTrashCan();
                          Save();
                      },
@@ -649,6 +677,7 @@ void MergeGameManager::Reflect(Engine::TypeBuilder<MergeGameManager>& type)
         .Field("levelText", &MergeGameManager::levelText)
         .Field("xpText", &MergeGameManager::xpText)
         .Field("xpBar", &MergeGameManager::xpBar)
+        .Field("tutorial", &MergeGameManager::tutorial)
         .Method("ReturnToHome", &MergeGameManager::ReturnToHome)
         .Method("ResetProgress", &MergeGameManager::ResetProgress)
         .Method("ResetButton", &MergeGameManager::ResetButton)

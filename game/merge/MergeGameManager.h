@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace Engine {
+class Animator;
 class Image;
 class Label;
 class Prefab;
@@ -35,6 +36,7 @@ class MergeLevelDefinitions;
 struct BoardLimits;
 class MergeQuestManager;
 class MergeTileMapData;
+class MergeTutorial;
 class Resource;
 class Supply;
 class Tile;
@@ -63,6 +65,7 @@ public:
     Engine::Ref<Engine::Label> levelText; // the merge level
     Engine::Ref<Engine::Label> xpText;    // XP within the level ("5/20")
     Engine::Ref<Engine::Image> xpBar;     // filled 0 to 1 across the level
+    Engine::Ref<MergeTutorial> tutorial;  // the guided first visits; gone once finished
 
     // Raised for every item created on the board (the merge tutorial listens).
     Engine::Event<Resource*> onInstantiation;
@@ -146,6 +149,7 @@ protected:
 
 private:
     BoardLimits MakeLimits() const;
+    void StartTutorial();
     void FindBoardParts();
     void ReadInput();
     bool IsPointerOnInterface();
@@ -185,6 +189,7 @@ private:
     Engine::Ref<Tile> tileBelowPointer;
     Engine::Ref<Tile> tileBelowPointerToDrag;
     Engine::Ref<TrashCan> trashCanUnderPointer;
+    Engine::Ref<Engine::Animator> trashCanAnimator; // "Activate" when it eats an item; "HoveredOver" is reset then
 };
 
 } // namespace Modules::Game::Merge

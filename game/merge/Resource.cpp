@@ -102,6 +102,10 @@ void Resource::SetShadowed()
         sprite->SetSprite(GetCurrentTier().shadowedSprite);
         sprite->SetColor(Engine::Color::White());
     } else {
+        // Locked at a glance: the picture without its colours, and darker.
+        const std::string& picture = GetCurrentTier().sprite;
+        if (picture.starts_with("emoji:"))
+            sprite->SetSprite(picture + (picture.find('?') == std::string::npos ? "?gray=1" : "&gray=1"));
         sprite->SetColor(ShadowTint);
     }
 }

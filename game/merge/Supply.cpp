@@ -1,5 +1,6 @@
 #include "game/merge/Supply.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -21,6 +22,12 @@
 namespace Modules::Game::Merge {
 
 void Supply::OnEnable() { recharge = {}; }
+
+void Supply::OnCreate()
+{
+    if (!animator)
+        animator = GetSceneObject().FindComponent<Engine::Animator>();
+}
 
 void Supply::Initialize()
 {
@@ -95,6 +102,9 @@ void Supply::ThrowOutItem()
 {
     if (!BoardSpace::CanBeClicked() || resourcesInHold.empty() || !isPressable)
         return;
+    // The button bumps at every press that counts, also when no tile is free for the item.
+    if (Engine::Animator* controller = animator.Get())
+        controller->SetTrigger("OnClicked");
     MergeGameManager* manager = mergeManager.Get();
     TileManager* tiles = tileManager.Get();
     if (!manager || !tiles)
@@ -125,6 +135,7 @@ void Supply::Reflect(Engine::TypeBuilder<Supply>& type)
         .Field("normalButton", &Supply::normalButton)
         .Field("greyedButton", &Supply::greyedButton)
         .Field("storageCountText", &Supply::storageCountText)
+        .Field("animator", &Supply::animator)
         .Field("onThrowOut", &Supply::onThrowOut)
         .Method("ThrowOutItem", &Supply::ThrowOutItem);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Button;
 class Image;
 class Label;
@@ -34,6 +35,7 @@ public:
     std::string normalButton;                    // sprite while items wait
     std::string greyedButton;                    // sprite while empty
     Engine::Ref<Engine::Label> storageCountText; // number waiting
+    Engine::Ref<Engine::Animator> animator;      // the button's: trigger "OnClicked" on each press that counts
 
     // Raised after each item thrown out (the merge tutorial listens).
     Engine::Event<> onThrowOut;
@@ -50,6 +52,7 @@ public:
     static void Reflect(Engine::TypeBuilder<Supply>& type);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:

@@ -5,11 +5,15 @@
 # same save finds the merge in the stored board; a third opens the board straight from the command
 # line with --start-mode merge.
 set -uo pipefail
-game=$1 work=$4
+game=$1 storetool=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 save="$work/save/save.db"
+
+# The guided first visit has its own script; this save starts with it finished.
+source "$(dirname "$0")/support/finished_tutorial.sh"
+finish_tutorial "$save"
 
 # Tiles 24 and 25 hold two level-1 flowers.
 cat > "$work/play.txt" <<SCRIPT

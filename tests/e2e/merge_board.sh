@@ -3,10 +3,14 @@
 # a restart five minutes later. The board, the order slot, the XP and the dream points must all be
 # where the first run left them, and the supply must have filled up while the player was away.
 set -uo pipefail
-game=$1 work=$4
+game=$1 storetool=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The guided first visit has its own script; this save starts with it finished.
+source "$(dirname "$0")/support/finished_tutorial.sh"
+finish_tutorial "$work/save.db"
 
 # Starter tiles 24, 25 hold a pair of sprouts, and 34, 35 another pair.
 cat > "$work/play.txt" <<'SCRIPT'

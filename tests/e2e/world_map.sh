@@ -6,11 +6,15 @@
 # back on start. The first run must stay small in memory (the map is large; only what the camera
 # sees is drawn), and broken navigation content stops the game at load with one line.
 set -uo pipefail
-game=$1 source=$2 work=$4
+game=$1 source=$2 storetool=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 save="$work/save/save.db"
+
+# The guided first visit has its own script; this save starts with it finished.
+source "$(dirname "$0")/support/finished_tutorial.sh"
+finish_tutorial "$save"
 
 cat > "$work/first.txt" <<SCRIPT
 frames 30

@@ -61,8 +61,9 @@ void CharacterManager::RestoreCharacter(const CharacterState& characterState)
         return;
     glm::vec2 position = characterState.position.ToVec2();
     // A save from an older map, or an edited one, may put a character into a house or off the map.
+    // Parts of the map that are closed for now (a room under mist) are still places to stand.
     if (const auto* surface = GetScene().FindFirst<Engine::NavSurface>())
-        if (const Engine::NavMap* map = surface->GetMap(); map && !map->IsEmpty())
+        if (const Engine::NavMap* map = surface->GetBaseMap(); map && !map->IsEmpty())
             position = map->FindNearestWalkable(position);
     character->SetPosition(position);
 }

@@ -124,3 +124,51 @@ TEST_F(NavAgentTest, BrokenNavigationContentIsALoadErrorNamingFileAndPolygon)
 
 } // namespace
 } // namespace Engine
+
+#include "engine/content/Prefab.h"
+#include "engine/nav/NavObstacle.h"
+
+namespace Engine {
+namespace {
+
+TEST_F(NavAgentTest, EnabledObstaclesAreCutOutOfTheWalkableArea)
+{
+    // A wall from the central obstacle to the map's top edge: the way over the top is closed.
+    WriteContent("gate.prefab.json", R"({"root": {"name": "Gate", "position": [0, 7.5, 0], "components": [
+        {"type": "NavObstacle", "polygon": [[-0.5, -2.5], [0.5, -2.5], [0.5, 2.5], [-0.5, 2.5]]}]}})");
+    WriteContent("stray.prefab.json", R"({"root": {"name": "Stray", "components": [
+        {"type": "NavObstacle", "polygon": [[30, 30], [31, 30], [31, 31]]}]}})");
+    ReloadContent();
+    const NavSurface& surface = *GetScene().FindFirst<NavSurface>();
+    SceneObject& gate = GetScene().Instantiate(*GetContent().Load<Prefab>("gate.prefab.json"));
+    GetScene().Instantiate(*GetContent().Load<Prefab>("stray.prefab.json"));
+    const NavPath closed = surface.GetMap()->FindPath({ -3.0f, 7.0f }, { 3.0f, 7.0f });
+    EXPECT_TRUE(closed.reachesDestination);
+    for (const glm::vec2& corner : closed.corners)
+        EXPECT_LT(corner.y, 7.0f + 1e-3f); // round the bottom, not over the wall
+    EXPECT_GT(closed.corners.size(), 4u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Navigation obstacle Stray left out: expected an obstacle inside the master polygon"));
+    EXPECT_TRUE(surface.GetBaseMap()->IsWalkable({ 0.0f, 7.0f }));
+    EXPECT_FALSE(surface.GetMap()->IsWalkable({ 0.0f, 7.0f }));
+
+    gate.SetActive(false);
+    const NavPath open = surface.GetMap()->FindPath({ -3.0f, 7.0f }, { 3.0f, 7.0f });
+    EXPECT_EQ(open.corners.size(), 2u);
+}
+
+TEST_F(NavAgentTest, ABrokenObstaclePolygonIsALoadError)
+{
+    WriteContent("broken.prefab.json", R"({"root": {"name": "Gate", "components": [
+        {"type": "NavObstacle", "polygon": [[0, 0], [2, 2], [2, 0], [0, 2]]}]}})");
+    ReloadContent();
+    try {
+        GetContent().Load("broken.prefab.json");
+        ADD_FAILURE() << "no error";
+    } catch (const LoadError& error) {
+        EXPECT_THAT(error.what(), ::testing::StartsWith("broken.prefab.json: /root/components/0/polygon: expected"));
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("simple polygon"));
+    }
+}
+
+} // namespace
+} // namespace Engine

@@ -120,6 +120,28 @@ TEST_F(SpriteFactoryTest, EmojiKeepTheirColoursThroughTrimming)
     EXPECT_GT(red, blue * 2);
 }
 
+TEST_F(SpriteFactoryTest, AGreyEmojiKeepsItsShapeAndLosesItsColour)
+{
+    const auto lantern = factory.GetSprite("emoji:🏮");
+    const auto grey = factory.GetSprite("emoji:🏮?gray=1");
+    ASSERT_FALSE(grey->isPlaceholder);
+    ASSERT_EQ(grey->texture->GetWidth(), lantern->texture->GetWidth());
+    ASSERT_EQ(grey->texture->GetHeight(), lantern->texture->GetHeight());
+    int opaque = 0;
+    for (int y = 0; y < grey->texture->GetHeight(); ++y)
+        for (int x = 0; x < grey->texture->GetWidth(); ++x) {
+            const uint32_t p = grey->texture->ReadPixel(x, y);
+            EXPECT_EQ(Alpha(p), Alpha(lantern->texture->ReadPixel(x, y)));
+            if (Alpha(p) == 255) {
+                ++opaque;
+                const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xFF), b = static_cast<int>((p >> 8) & 0xFF);
+                EXPECT_LE(std::abs(r - g) + std::abs(g - b), 2) << x << "," << y;
+            }
+        }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(SpriteFactoryTest, PanelHasSoftShadowPaddingAndNineSliceCorners)
 {
     const auto panel = factory.GetSprite("shape:panel?w=400&h=300&r=24&fill=#FFF4E0&border=#FFB347&bw=3&shadow=1");

@@ -85,4 +85,28 @@ TEST_F(VillageContentTest, EveryKindQuestsPlaceHasOneTemplate)
     EXPECT_THAT(kinds, ::testing::IsSupersetOf({ "Bench", "FlowerBed", "MarketStall", "LanternString", "Stage" }));
 }
 
+// The decorations stand on the village map itself, so the story's steps find them by name in the
+// game, on the ground the characters walk, and no fixed prop of the map stands where one of them is.
+TEST_F(VillageContentTest, TheMapCarriesTheVillageOnItsGroundWithoutDuplicateProps)
+{
+    Engine::SceneObject& map = GetScene().Instantiate(*content.Load<Engine::Prefab>("world_map/WorldMap.prefab.json"));
+    const auto assets = map.FindComponentsInChildren<DecorationAsset>(true);
+    ASSERT_GE(assets.size(), 12u);
+    for (const char* name : { "Well", "Bench", "LanternPost", "RubblePile 1", "Bridge", "Stage" }) {
+        const Engine::SceneObject* object = GetScene().FindObjectByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(object->IsDescendantOf(map)) << name;
+    }
+    const Engine::SceneObject* scenery = GetScene().FindObjectByName("Scenery");
+    ASSERT_NE(scenery, nullptr);
+    for (const DecorationAsset* asset : assets) {
+        const glm::vec2 at = asset->GetPosition();
+        EXPECT_TRUE(at.x > -19.4f && at.x < 19.4f && at.y > -10.4f && at.y < 10.4f) << asset->decorationId;
+        for (const Engine::SceneObject* prop : scenery->GetChildren()) {
+            const glm::vec2 propAt(prop->GetTransform().GetPosition());
+            EXPECT_GT(glm::distance(at, propAt), 0.5f) << asset->decorationId << " stands on " << prop->GetName();
+        }
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "game/merge/MergeGameManager.h"
+#include "game/merge/MergeTutorial.h"
 #include "game/merge/screens/MergeScreen.h"
 
 #include <filesystem>
@@ -40,6 +41,16 @@ protected:
         manager = GetScene().FindFirst<Modules::Game::Merge::MergeGameManager>();
         EXPECT_NE(manager, nullptr);
         return *screen;
+    }
+
+    // Ends the guided first visit the way its last chapter does, for tests of the board itself: every
+    // item is switched on again and the overlay is gone.
+    void FinishTutorial()
+    {
+        if (auto* tutorial = GetScene().FindFirst<Modules::Game::Merge::MergeTutorial>())
+            tutorial->FinalChapter();
+        StepSeconds(1.0);
+        EXPECT_EQ(GetScene().FindFirst<Modules::Game::Merge::MergeTutorial>(), nullptr);
     }
 
     // A press and release at a screen point, one frame each.

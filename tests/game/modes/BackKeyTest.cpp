@@ -11,6 +11,7 @@
 #include "framework/ui/popups/quit/QuitConfirmPopup.h"
 #include "game/merge/MergeGameCamera.h"
 #include "game/merge/MergeGameManager.h"
+#include "game/merge/MergeTutorial.h"
 #include "game/merge/Resource.h"
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
@@ -148,6 +149,11 @@ TEST_F(BackKeyTest, TheBoardWorksWithTheWheelTurningOrStill)
     Step(2);
     modes->SwitchTo("merge");
     StepSeconds(2.5);
+    // The guided first visit has tests of its own; this board is played freely.
+    if (auto* tutorial = GetScene().FindFirst<Modules::Game::Merge::MergeTutorial>()) {
+        tutorial->FinalChapter();
+        StepSeconds(1.0);
+    }
     auto* board = GetScene().FindFirst<Modules::Game::Merge::MergeGameManager>();
     ASSERT_NE(board, nullptr);
     std::vector<std::pair<Engine::Camera*, float>> cameras;

@@ -171,3 +171,29 @@ TEST_F(WorldMapRoomTest, UnreadableStatesWarnAndLeaveEveryRoomAsAuthored)
 
 } // namespace
 } // namespace Modules::Game::WorldMap
+
+#include "engine/nav/NavMap.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavSurface.h"
+#include "game/character/CustomMapProvider.h"
+
+namespace Modules::Game::WorldMap {
+namespace {
+
+TEST_F(WorldMapRoomTest, ALockedRoomIsClosedToWalkersUntilItOpens)
+{
+    GetScene().CreateObject("Ground").AddComponent<CustomMapProvider>();
+    Engine::SceneObject& closed = GetScene().CreateObject("Closed", &garden->GetSceneObject());
+    closed.AddComponent<WorldMapRoomTileComponent>();
+    closed.AddComponent<Engine::NavObstacle>().polygon.points = { { 6, -10 }, { 10, -10 }, { 10, 10 }, { 6, 10 } };
+    closed.SetActive(false); // placed while switched off; the room's cover switches it on
+    closed.SetActive(true);
+    const Engine::NavSurface& surface = *GetScene().FindFirst<Engine::NavSurface>();
+    EXPECT_FALSE(surface.GetMap()->IsWalkable({ 8.0f, 0.0f }));
+    WorldMapManager& manager = MakeManager();
+    manager.UnlockRoom("garden");
+    EXPECT_TRUE(surface.GetMap()->IsWalkable({ 8.0f, 0.0f }));
+}
+
+} // namespace
+} // namespace Modules::Game::WorldMap

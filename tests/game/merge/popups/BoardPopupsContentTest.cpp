@@ -33,6 +33,7 @@ protected:
     void SetUp() override
     {
         OpenBoard();
+        FinishTutorial();
         popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
         ASSERT_NE(popups, nullptr);
     }
