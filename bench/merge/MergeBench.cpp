@@ -1,5 +1,6 @@
 // What the merge board costs: one frame of a full board while the player drags an item (no
-// drawing), and the save after a merge (the board record written and committed to the save file).
+// drawing), and the save after a merge (the board record written and committed to the save file)
+// beside a bare SQLite commit of the same bytes.
 
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeTestContent.h"
@@ -13,7 +14,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/store/PreferenceStore.h"
 
+#include "bench/support/SyncCounter.h"
+
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -105,14 +111,80 @@ void BM_MergeBoardFrameWithDrag(benchmark::State& state)
 }
 BENCHMARK(BM_MergeBoardFrameWithDrag)->Unit(benchmark::kMicrosecond);
 
-// The save after a merge: the whole board record as JSON, written and committed with a full sync.
-void BM_MergeBoardSaveToDisk(benchmark::State& state)
+// A bare SQLite commit beside the save: the same kind of file (WAL, full sync), one row replaced by
+// text of the save's size, one transaction.
+class BareCommit {
+public:
+    explicit BareCommit(const std::filesystem::path& path)
+    {
+        sqlite3_open((path).string().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, value) VALUES ('board', ?)", -1, &insert, nullptr);
+    }
+    ~BareCommit()
+    {
+        sqlite3_finalize(insert);
+        sqlite3_close(db);
+    }
+    BareCommit(const BareCommit&) = delete;
+    BareCommit& operator=(const BareCommit&) = delete;
+
+    void Commit(const std::string& text)
+    {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(insert, 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* db = nullptr;
+    sqlite3_stmt* insert = nullptr;
+};
+
+// The save after a merge: between saves the board record changes as a merge changes it (one tile
+// goes up a level, its partner empties, XP grows), then the whole record is written as JSON and
+// committed with a full sync. In the same run a bare SQLite commit of the same bytes is timed, so
+// "vsBare" compares the two on the same disk at the same moment; "syncsPerSave" shows that every
+// save reaches the disk.
+void BM_MergeBoardSaveAfterMerge(benchmark::State& state)
 {
+    Bench::SyncCounter syncCounter;
     BenchBoard bench(true);
-    for (auto _ : state)
+    BareCommit bare(bench.folder / "bare.db");
+    auto& tiles = bench.board.manager->GetRecord().resourceDataObjects;
+    const Modules::Game::Merge::ResourceDataObject keptA = tiles[1], keptB = tiles[3];
+    double bareSeconds = 0.0;
+    long saveSyncs = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (round++ % 2 == 0) {
+            tiles[1].level += 1;
+            tiles[3] = {};
+        } else {
+            tiles[1] = keptA;
+            tiles[3] = keptB;
+        }
+        bench.board.manager->GetRecord().xp += 2;
+        const long before = syncCounter.GetSyncs();
+        state.ResumeTiming();
         bench.board.manager->Save();
+        state.PauseTiming();
+        saveSyncs += syncCounter.GetSyncs() - before;
+        const std::string text = bench.store->GetString("merge_game_state");
+        const auto start = std::chrono::steady_clock::now();
+        bare.Commit(text);
+        bareSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["syncsPerSave"] = static_cast<double>(saveSyncs) / iterations;
+    state.counters["bareCommitUs"] = bareSeconds / iterations * 1e6;
     state.SetLabel(std::to_string(bench.store->GetString("merge_game_state").size()) + " bytes");
 }
-BENCHMARK(BM_MergeBoardSaveToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergeBoardSaveAfterMerge)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
