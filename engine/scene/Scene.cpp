@@ -121,18 +121,53 @@ void Scene::CollectLiveComponents(std::vector<Component*>& result) const
     }
 }
 
-const std::vector<Component*>& Scene::GetUpdateList()
+std::vector<Component*> Scene::CollectOrderedComponents() const
 {
-    if (isUpdateListDirty) {
-        updateList.clear();
-        CollectLiveComponents(updateList);
-        std::stable_sort(updateList.begin(), updateList.end(), [](const Component* a, const Component* b) {
-            return a->executionOrder < b->executionOrder;
-        });
-        isUpdateListDirty = false;
-    }
-    return updateList;
+    std::vector<Component*> result;
+    CollectLiveComponents(result);
+    std::stable_sort(result.begin(), result.end(), [](const Component* a, const Component* b) {
+        return a->executionOrder < b->executionOrder;
+    });
+    return result;
 }
+
+void Scene::RefreshFrameLists()
+{
+    if (!isUpdateListDirty || isWalkingFrameList)
+        return;
+    const std::vector<Component*> all = CollectOrderedComponents();
+    updateList.clear();
+    lateUpdateList.clear();
+    for (Component* component : all) {
+        if (component->hasUpdate)
+            updateList.push_back(component);
+        if (component->hasLateUpdate)
+            lateUpdateList.push_back(component);
+    }
+    isUpdateListDirty = false;
+}
+
+namespace {
+
+// Calls one hook of every started, live component of a list. The components lie wherever they were
+// allocated; asking for the memory of one a few places ahead hides most of the wait for it when the
+// scene is far larger than the caches.
+template <class Call>
+void WalkFrameList(const std::vector<Component*>& list, Call call)
+{
+    constexpr size_t Ahead = 24;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + Ahead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        call(list[i]);
+    }
+}
+
+} // namespace
 
 void Scene::RunStartPhase()
 {
@@ -150,34 +185,36 @@ void Scene::RunStartPhase()
 
 void Scene::RunUpdatePhase()
 {
-    // Components are only deleted in the destroy phase, so the pointers stay valid for the whole walk;
-    // a copy keeps the walk stable when the hierarchy changes under it.
-    const std::vector<Component*> list = GetUpdateList();
-    for (Component* component : list)
+    RefreshFrameLists();
+    isWalkingFrameList = true;
+    WalkFrameList(updateList, [](Component* component) {
         if (component->isLive && component->isStarted)
             component->OnUpdate();
+    });
+    isWalkingFrameList = false;
 }
 
 void Scene::RunLateUpdatePhase()
 {
-    const std::vector<Component*> list = GetUpdateList();
-    for (Component* component : list)
+    RefreshFrameLists();
+    isWalkingFrameList = true;
+    WalkFrameList(lateUpdateList, [](Component* component) {
         if (component->isLive && component->isStarted)
             component->OnLateUpdate();
+    });
+    isWalkingFrameList = false;
 }
 
 void Scene::RunAppPause(bool isPaused)
 {
-    const std::vector<Component*> list = GetUpdateList();
-    for (Component* component : list)
+    for (Component* component : CollectOrderedComponents())
         if (component->isLive)
             component->OnAppPause(isPaused);
 }
 
 void Scene::RunAppQuit()
 {
-    const std::vector<Component*> list = GetUpdateList();
-    for (Component* component : list)
+    for (Component* component : CollectOrderedComponents())
         if (component->isLive)
             component->OnAppQuit();
 }
@@ -248,8 +285,8 @@ void Scene::FinishDestroy(SceneObject& object)
     std::unique_ptr<SceneObject> owned;
     if (object.parent)
         owned = object.parent->ReleaseChild(object);
-    else if (object.isAttached)
-        owned = ReleaseRoot(object);
+    else if (object.isAttached && !isTearingDown)
+        owned = ReleaseRoot(object); // a tear-down frees all roots at once at its end
     MarkHierarchyChanged();
     // owned goes out of scope here and frees the subtree.
 }
@@ -265,7 +302,13 @@ void Scene::DestroyAll()
 {
     for (SceneObject* root : std::vector<SceneObject*>(rootViews))
         Destroy(*root);
+    // Taking the roots out one by one would cost the square of their number.
+    isTearingDown = true;
     RunDestroyPhase();
+    isTearingDown = false;
+    std::erase_if(roots, [](const auto& root) { return root->isDestroyRequested; });
+    RebuildRootViews();
+    MarkHierarchyChanged();
     routines.clear();
     routineIdsByOwner.clear();
     polledRoutines.clear();
@@ -392,6 +435,15 @@ void Scene::RunRoutinePhase()
     }
     // Keep the poll list in start order for the next frame.
     std::sort(polledRoutines.begin(), polledRoutines.end());
+}
+
+std::optional<double> Scene::GetNextWakeTime() const
+{
+    if (!startQueue.empty() || !polledRoutines.empty() || !destroyQueue.empty())
+        return Time::GameTime();
+    if (!wakeQueue.empty())
+        return wakeQueue.front().time;
+    return std::nullopt;
 }
 
 size_t Scene::GetRunningRoutineCount() const

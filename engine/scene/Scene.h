@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,6 +75,10 @@ public:
     void RunAppQuit();
 
     size_t GetRunningRoutineCount() const;
+    // The earliest game time at which something of this scene is due by itself: a routine's wake-up,
+    // or now when a component waits to start or a routine is polled every frame. None when nothing
+    // is due until something happens.
+    std::optional<double> GetNextWakeTime() const;
 
 private:
     friend class SceneObject;
@@ -96,7 +101,10 @@ private:
     void MarkHierarchyChanged() { isUpdateListDirty = true; }
     void RunActivation(std::vector<Component*>& toEnable, std::vector<Component*>& toDisable);
     void QueueStart(Component& component);
-    const std::vector<Component*>& GetUpdateList();
+    // Brings the frame walks' lists up to date with the hierarchy (not while one is being walked).
+    void RefreshFrameLists();
+    // Every component of the tree, in execution order and then hierarchy order.
+    std::vector<Component*> CollectOrderedComponents() const;
     void CollectLiveComponents(std::vector<Component*>& result) const;
     // Puts a built or moved object into the tree and brings its components' state in line.
     void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -122,9 +130,16 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<SceneObject*> rootViews;
     bool isStarted = false;
+    bool isTearingDown = false; // DestroyAll is running: destroyed roots stay listed until its end
 
-    std::vector<Component*> updateList; // live or not; checked at call time
+    // The components whose type has OnUpdate (OnLateUpdate), in execution order and then hierarchy
+    // order; live or not, checked at call time. Components are freed only in the destroy phase, so
+    // the pointers stay valid for a whole walk, and a walk goes by index over the list itself: a
+    // hierarchy change during it marks the lists for the next phase instead of rebuilding them.
+    std::vector<Component*> updateList;
+    std::vector<Component*> lateUpdateList;
     bool isUpdateListDirty = true;
+    bool isWalkingFrameList = false;
     std::vector<Component*> startQueue;
     struct PendingDestroy {
         ObjectId id;
