@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/game_modes/GameModeBehaviour.h"
 #include "framework/game_modes/GameModeManager.h"
+#include "game/modes/quest/QuestGameModeArgs.h"
+#include "game/modes/quest/QuestGameModeStartFirstChapterArgs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -140,6 +142,25 @@ std::string GameScriptHost::GetActiveModeId()
             if (auto* mode = manager->FindActiveGameMode())
                 return mode->gameModeId;
     return "";
+}
+
+bool GameScriptHost::EnterQuestMode(const std::string& questId)
+{
+    using Modules::Game::Modes::Quest::QuestGameModeArgs;
+    using Modules::Game::Modes::Quest::QuestGameModeStartFirstChapterArgs;
+    for (const auto& scene : runtime.GetScenes())
+        if (auto* manager = scene->FindFirst<Modules::Framework::GameModes::GameModeManager>()) {
+            if (!manager->Exists("quest"))
+                return false;
+            std::shared_ptr<Modules::Framework::GameModes::GameModeArgs> args;
+            if (questId.empty())
+                args = std::make_shared<QuestGameModeStartFirstChapterArgs>();
+            else
+                args = std::make_shared<QuestGameModeArgs>(questId);
+            manager->SwitchTo("quest", std::move(args));
+            return true;
+        }
+    return false;
 }
 
 void GameScriptHost::Quit() { runtime.Quit(); }

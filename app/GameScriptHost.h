@@ -32,6 +32,7 @@ public:
     bool DumpState(const std::string& path) override;
     std::optional<std::string> ReadStoreValue(const std::string& key) override;
     std::string GetActiveModeId() override;
+    bool EnterQuestMode(const std::string& questId) override;
     void Quit() override;
     bool IsQuitRequested() const override;
 

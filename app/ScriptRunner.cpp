@@ -21,6 +21,7 @@ const std::map<std::string, size_t>& Arity()
         { "tap-object", 1 },     { "drag-object", 2 },    { "tap-text", 1 },       { "screenshot", 1 },  { "dump-state", 1 },
         { "quit", 0 },           { "expect-object", 1 },  { "expect-no-object", 1 },
         { "expect-text", 1 },    { "expect-no-text", 1 }, { "expect-store", 2 }, { "expect-mode", 1 },
+        { "start-story", 0 },    { "start-quest", 1 },
     };
     return arity;
 }
@@ -216,6 +217,9 @@ ScriptResult ScriptRunner::Run(const std::vector<ScriptCommand>& commands, Scrip
             if (value.value_or("<absent>") != command.arguments[1])
                 return Failure(command, "store key \"" + command.arguments[0] + "\" is \"" + value.value_or("<absent>") +
                                             "\", expected \"" + command.arguments[1] + "\"");
+        } else if (name == "start-story" || name == "start-quest") {
+            if (!host.EnterQuestMode(name == "start-quest" ? command.arguments[0] : std::string()))
+                return Failure(command, "the game has no story mode");
         } else if (name == "expect-mode") {
             const std::string active = host.GetActiveModeId();
             if (active != command.arguments[0])

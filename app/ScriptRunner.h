@@ -31,6 +31,13 @@ public:
     // The stored value of a key as text ("" when absent), for checks.
     virtual std::optional<std::string> ReadStoreValue(const std::string& key) = 0;
     virtual std::string GetActiveModeId() = 0;
+    // Enters the story mode with a quest to run, or (empty id) with the first chapter: what the quest
+    // book and the main mode do for a player. False when the game has no story mode.
+    virtual bool EnterQuestMode(const std::string& questId)
+    {
+        (void)questId;
+        return false;
+    }
     virtual void Quit() = 0;
     virtual bool IsQuitRequested() const = 0;
 };
@@ -51,7 +58,7 @@ struct ScriptResult {
 // go in double quotes):
 //   frames N | wait SECONDS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 SECONDS
 //   key K | wheel NOTCHES | tap-object NAME | drag-object FROM TO | tap-text TEXT | screenshot FILE | dump-state FILE
-//   quit
+//   quit | start-story | start-quest QUEST
 // and the checks expect-object NAME, expect-no-object NAME, expect-text TEXT, expect-no-text TEXT,
 // expect-store KEY VALUE, expect-mode ID. A line it does not understand, a tap on nothing or a failed
 // check stops the run with the line number.

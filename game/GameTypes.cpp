@@ -6,6 +6,7 @@
 #include "game/merge/MergeTypes.h"
 #include "game/quest_system/QuestSystemTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/utilities/UtilityTypes.h"
 #include "game/world_map/WorldMapTypes.h"
 
 namespace Modules::Game {
@@ -19,6 +20,7 @@ void RegisterGameTypes()
     WorldMap::RegisterWorldMapTypes();
     Character::RegisterCharacterTypes();
     Tutorial::RegisterTutorialTypes();
+    Utilities::RegisterUtilityTypes();
 }
 
 } // namespace Modules::Game

@@ -157,6 +157,25 @@ std::shared_ptr<const Sprite> SpriteFactory::GetInverse(const Sprite& sprite)
     return inverse;
 }
 
+namespace {
+
+// gray= takes the colour out of a picture file too (1 is fully grey: a listener's portrait).
+// Replaces the surface; false when it failed.
+bool ApplyGray(SDL_Surface*& surface, ShapeParams& params, std::string& error)
+{
+    const float gray = params.Number("gray", 0.0f);
+    if (gray <= 0.0f)
+        return true;
+    SDL_Surface* greyed = ImageOps::Desaturate(surface, gray);
+    SDL_FreeSurface(surface);
+    surface = greyed;
+    if (!surface)
+        error = "the picture could not be greyed";
+    return surface != nullptr;
+}
+
+} // namespace
+
 std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std::string& error)
 {
     std::string_view body = name;
@@ -279,6 +298,8 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
             error = "cannot load " + path.string() + ": " + IMG_GetError();
             return nullptr;
         }
+        if (!ApplyGray(loaded, params, error))
+            return nullptr;
         auto texture = Texture::FromSurface(loaded, name);
         if (!texture) {
             error = "cannot convert " + path.string();

@@ -28,7 +28,8 @@ struct Sprite;
 //   shape:bar?w=&h=&fill=&back=&value=0..1   rounded progress bar
 //   shape:check?d=&fill=&stroke=             check mark (ticks, check boxes)
 //   shape:star?d=&fill=   shape:heart?d=&fill=
-//   art/lamp.png                  a PNG file below the content folder (relative path, no "..")
+//   art/lamp.png                  a PNG file below the content folder (relative path, no ".."); it
+//                                 takes gray=0..1 as an emoji does
 //
 // Every name also takes ppu= (pixels per world unit, default 100). Colours are #RRGGBB or
 // #RRGGBBAA (written %23 or # in the query). Sizes are clamped to 1..4096 pixels.

@@ -86,6 +86,7 @@ public:
     // window at rest sleeps this long (or until an event).
     double GetSecondsUntilNextWake() const;
     bool AreDeveloperKeysEnabled() const { return options.areDeveloperKeysEnabled; }
+    void SetDeveloperKeysEnabled(bool isEnabled) { options.areDeveloperKeysEnabled = isEnabled; }
     const std::string& GetStartModeId() const { return options.startModeId; }
 
 private:

@@ -1,5 +1,6 @@
 #include "framework/game_state/GameStateManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "framework/game_state/GameStateComponent.h"
@@ -18,6 +19,10 @@ void GameStateManager::Load()
 
 void GameStateManager::Save()
 {
+    if (areSavesHeld) {
+        Engine::Log::Info("Saving all game state is held back until the running quest completes");
+        return;
+    }
     Engine::PreferenceBatch batch(Engine::PreferenceStore::Current());
     for (GameStateComponent* component : GetScene().FindAll<GameStateComponent>())
         component->SaveGameState();

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "framework/currency/managers/CurrencyManager.h"
 #include "framework/game_modes/GameModeManager.h"
+#include "framework/game_state/GameStateManager.h"
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardRecordRestore.h"
 #include "game/merge/BoardSpace.h"
@@ -61,10 +62,18 @@ Resource* MergeGameManager::GetLastClickedResource() const { return lastClickedR
 
 void MergeGameManager::FindBoardParts()
 {
-    tileManager = GetScene().FindFirst<TileManager>();
-    questManager = GetScene().FindFirst<MergeQuestManager>();
-    supplyButton = GetScene().FindFirst<Supply>();
-    balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    // Scene lookups see only what is shown: a board started while its screen is hidden (a reset
+    // from the map) keeps the parts it found before.
+    if (TileManager* tiles = GetScene().FindFirst<TileManager>())
+        tileManager = tiles;
+    if (MergeQuestManager* quests = GetScene().FindFirst<MergeQuestManager>())
+        questManager = quests;
+    if (Supply* supply = GetScene().FindFirst<Supply>())
+        supplyButton = supply;
+    if (auto* currencies = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>())
+        balances = currencies;
+    if (auto* gameState = GetScene().FindFirst<Framework::GameState::Managers::GameStateManager>())
+        gameStateManager = gameState;
     if (Engine::SceneObject* can = trashCan.Get())
         trashCanAnimator = can->FindComponent<Engine::Animator>();
 }
@@ -212,7 +221,11 @@ void MergeGameManager::Save()
     store.SetString(MergeGameState::StoreKey, WriteBoardRecord(mergeGameState));
     // Balances that were never read from the store are not written: a board saved before the game
     // state was loaded must not put the default balances over the player's.
-    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get(); currencies && currencies->IsLoaded())
+    // Nor while a quest runs: saves of all game state are held back then, and the balances hold the
+    // quest's price, which must not be stored without the quest's completion.
+    const bool areSavesHeld = gameStateManager && gameStateManager->AreSavesHeld();
+    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get();
+        currencies && currencies->IsLoaded() && !areSavesHeld)
         currencies->SaveGameState();
     store.Save();
     if (!store.EndBatch())

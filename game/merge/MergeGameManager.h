@@ -23,6 +23,9 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Modules::Framework::GameState::Managers {
+class GameStateManager;
+}
 namespace Modules::Framework::Currency::Managers {
 class CurrencyManager;
 }
@@ -177,6 +180,7 @@ private:
     Engine::Ref<MergeQuestManager> questManager;
     Engine::Ref<Supply> supplyButton;
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> balances;
+    Engine::Ref<Framework::GameState::Managers::GameStateManager> gameStateManager;
     Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 
     Engine::RoutineHandle clickedOnResource;

@@ -90,12 +90,18 @@ void MergeTutorial::OnCreate() { FindParts(); }
 
 void MergeTutorial::FindParts()
 {
+    // Lookups see only what is shown; a tutorial started on a hidden board keeps what it found before.
     Engine::Scene& scene = GetScene();
-    mergeManager = scene.FindFirst<MergeGameManager>();
-    tileManager = scene.FindFirst<TileManager>();
-    questManager = scene.FindFirst<MergeQuestManager>();
-    localizationManager = scene.FindFirst<Framework::Localization::LocalizationManager>();
-    supplyButton = scene.FindFirst<Supply>();
+    if (MergeGameManager* manager = scene.FindFirst<MergeGameManager>())
+        mergeManager = manager;
+    if (TileManager* tiles = scene.FindFirst<TileManager>())
+        tileManager = tiles;
+    if (MergeQuestManager* quests = scene.FindFirst<MergeQuestManager>())
+        questManager = quests;
+    if (auto* loca = scene.FindFirst<Framework::Localization::LocalizationManager>())
+        localizationManager = loca;
+    if (Supply* supply = scene.FindFirst<Supply>())
+        supplyButton = supply;
     if (Engine::SceneObject* hole = holeMask.Get()) {
         holeMaskCollider = hole->FindComponentInChildren<Engine::BoxCollider2D>(true);
         holeMaskSprite = hole->FindComponentInChildren<Engine::SpriteMask>(true);

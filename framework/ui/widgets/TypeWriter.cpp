@@ -12,7 +12,8 @@ void TypeWriter::Reflect(Engine::TypeBuilder<TypeWriter>& type)
     type.Field("textWidget", &TypeWriter::textWidget)
         .Field("charsPerSecond", &TypeWriter::charsPerSecond)
         .Field("onFinished", &TypeWriter::onFinished)
-        .Method("WriteText", &TypeWriter::WriteText);
+        .Method("WriteText", &TypeWriter::WriteText)
+        .Method("CompleteText", &TypeWriter::CompleteText);
 }
 
 size_t TypeWriter::CodePointLength(std::string_view text, size_t index)
@@ -47,6 +48,18 @@ void TypeWriter::WriteText(const std::string& textNew)
     const Engine::RoutineHandle handle = StartRoutine(Write());
     if (writeCount == started)
         writing = handle;
+}
+
+void TypeWriter::CompleteText()
+{
+    if (!isWriting)
+        return;
+    StopRoutine(writing);
+    writing = {};
+    isWriting = false;
+    if (Engine::Label* label = textWidget.Get())
+        label->SetText(textToWrite);
+    onFinished.Invoke();
 }
 
 void TypeWriter::OnDisable() { isWriting = false; }

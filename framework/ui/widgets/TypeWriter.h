@@ -39,6 +39,9 @@ public:
     // stores the text.
     void WriteText(const std::string& textNew);
     bool IsWriting() const { return isWriting; }
+    // Shows the rest of a text still being written at once and raises onFinished; nothing when no
+    // text is being written.
+    void CompleteText();
 
     // The length in bytes of the UTF-8 code point that starts at `index`; a byte that does not start
     // a valid sequence counts as one character of its own.

@@ -1,6 +1,7 @@
 #include "game/merge/modes/MergeGameMode.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/ui/screens/ScreenManager.h"
@@ -31,12 +32,19 @@ void MergeGameMode::Init()
     screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
     mergeGameCamera = FindCameraObject(GetScene());
     SetCameraActive(false);
-    // The board hides the village map while it is shown.
-    if (auto* map = GetScene().FindFirst<WorldMap::Components::WorldMapComponent>()) {
-        const Engine::Ref<Engine::SceneObject> mapObject(&map->GetSceneObject());
-        if (std::find(hiddenWhileActive.begin(), hiddenWhileActive.end(), mapObject) == hiddenWhileActive.end())
-            hiddenWhileActive.push_back(mapObject);
-    }
+    const auto hideWhileActive = [this](Engine::SceneObject& object) {
+        const Engine::Ref<Engine::SceneObject> handle(&object);
+        if (std::find(hiddenWhileActive.begin(), hiddenWhileActive.end(), handle) == hiddenWhileActive.end())
+            hiddenWhileActive.push_back(handle);
+    };
+    // The board hides the village map while it is shown, and every other camera with it: the board's
+    // camera is the one that draws and the one the pointer goes through, however the board was opened.
+    if (auto* map = GetScene().FindFirst<WorldMap::Components::WorldMapComponent>())
+        hideWhileActive(map->GetSceneObject());
+    for (Engine::SceneObject* root : GetScene().GetRoots())
+        for (Engine::Camera* camera : root->FindComponentsInChildren<Engine::Camera>(true))
+            if (&camera->GetSceneObject() != mergeGameCamera.Get())
+                hideWhileActive(camera->GetSceneObject());
 }
 
 void MergeGameMode::SetCameraActive(bool isActive)

@@ -276,6 +276,66 @@ TEST_P(MergeTutorialTest, TheSecondHalfOnTheNextVisitTeachesShadowsAndTheSupplyA
     EXPECT_TRUE(IsClickableAt(TilePoint(0)));
 }
 
+TEST_P(MergeTutorialTest, OnlyAnItemOfTheGoalsClassAndLevelAdvancesTheOrderLesson)
+{
+    OpenWithTutorial();
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    Drag(24, 25);
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    ASSERT_EQ(tutorial->GetChapter(), 4);
+    ASSERT_TRUE(WaitFor([this] { return ItemOn(34)->isActive; }));
+    // The goal wants level-2 sprouts; a level-3 one of the same class is not it.
+    const ResourceData goal = manager->GetQuestManager()->slots.front()->GetRequiredItemData();
+    const auto place = [this](const ResourceData& identity) {
+        Tile* free = manager->GetTileManager()->SearchForClosestFreeTile(glm::vec3(0.0f));
+        return manager->InstantiateResource(identity, free->index, false, nullptr, glm::vec2(0.0f));
+    };
+    ASSERT_NE(place(ResourceData(goal.resourceClass, goal.level + 1, true)), nullptr);
+    StepSeconds(0.5);
+    EXPECT_EQ(tutorial->GetChapter(), 4);
+    ASSERT_NE(place(goal), nullptr);
+    EXPECT_EQ(tutorial->GetChapter(), 5);
+}
+
+TEST_P(MergeTutorialTest, AFurtherOrderAfterTheOrderLessonDoesNotBringItBack)
+{
+    OpenWithTutorial();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstHalf());
+    manager->GetQuestManager()->onQuestCompleted.Invoke();
+    StepSeconds(1.0);
+    EXPECT_EQ(tutorial->GetChapter(), 7);
+    EXPECT_EQ(tutorial->GetHoleSpot(), HoleSpot::HomeButton);
+}
+
+// A player who closes the game in the middle of the first half sees it again from its start, with the
+// board as saved. The starter pair is merged by then, so the merge is taught on another pair.
+TEST_P(MergeTutorialTest, AFirstHalfStartedOverAfterTheMergeTeachesItOnAnotherPairAndLosesNothing)
+{
+    OpenWithTutorial();
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    Drag(24, 25);
+    ASSERT_EQ(tutorial->GetChapter(), 3);
+    GetScene().DestroyAll(); // the app ends; the merge was saved when it landed
+    Step();
+
+    OpenWithTutorial();
+    ASSERT_NE(ItemOn(25), nullptr);
+    EXPECT_EQ(ItemOn(25)->level, 2) << "the merge is kept";
+    EXPECT_EQ(ItemOn(24), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    ASSERT_EQ(tutorial->GetChapter(), 2);
+    // The pair that is on and inside the hole now.
+    std::vector<int> onTiles;
+    for (int index = 0; index < manager->GetTileManager()->GetTileCount(); ++index)
+        if (const Resource* item = ItemOn(index); item && item->isActive)
+            onTiles.push_back(index);
+    ASSERT_EQ(onTiles.size(), 2u);
+    ExpectHoleOn(HoleSpot::FirstMerge, { TilePoint(onTiles[0]), TilePoint(onTiles[1]) });
+    EXPECT_EQ(ItemOn(onTiles[0])->GetResourceData(), ItemOn(onTiles[1])->GetResourceData());
+    Drag(onTiles[0], onTiles[1]);
+    EXPECT_EQ(tutorial->GetChapter(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MergeTutorialTest, ::testing::Values(ScreenShape{ 1280, 720 }, ScreenShape{ 1440, 720 }),
                          [](const ::testing::TestParamInfo<ScreenShape>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -1,0 +1,156 @@
+#include "game/utilities/ResetPrefs.h"
+
+#include "engine/input/Input.h"
+#include "engine/reflection/FieldCodec.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/PreferenceStore.h"
+#include "framework/currency/managers/CurrencyManager.h"
+#include "game/decoration/components/DecorationAsset.h"
+#include "game/decoration/manager/DecorationManager.h"
+#include "game/merge/MergeGameManager.h"
+#include "game/merge/MergeGameState.h"
+#include "game/quest_system/managers/QuestChapterStateManager.h"
+#include "game/quest_system/managers/QuestStateManager.h"
+#include "game/tutorial/managers/TutorialStateManager.h"
+
+namespace Modules::Game::Utilities {
+namespace {
+
+using Framework::Currency::Managers::CurrencyManager;
+using QuestSystem::Managers::QuestChapterStateManager;
+using QuestSystem::Managers::QuestStateManager;
+
+} // namespace
+
+void ResetPrefs::OnUpdate()
+{
+    const Engine::Runtime* runtime = Engine::Runtime::FindCurrent();
+    if (!runtime || !runtime->AreDeveloperKeysEnabled())
+        return;
+    using Engine::Input;
+    using Engine::Key;
+    if (Input::WasKeyPressedThisFrame(Key::G))
+        CreditTestCurrencies();
+    if (Input::WasKeyPressedThisFrame(Key::Q))
+        ResetQuests();
+    if (Input::WasKeyPressedThisFrame(Key::C))
+        ResetCurrencies();
+    if (Input::WasKeyPressedThisFrame(Key::M))
+        ResetBoard();
+    if (Input::WasKeyPressedThisFrame(Key::A))
+        ResetAll();
+    if (Input::WasKeyPressedThisFrame(Key::S))
+        PlayDecorationAnimation(0);
+    if (Input::WasKeyPressedThisFrame(Key::D))
+        PlayDecorationAnimation(1);
+    if (Input::WasKeyPressedThisFrame(Key::F))
+        PlayDecorationAnimation(2);
+}
+
+void ResetPrefs::CreditTestCurrencies()
+{
+    if (CurrencyManager* currencies = GetScene().FindFirst<CurrencyManager>()) {
+        currencies->Credit(CurrencyManager::Coins, 100);
+        currencies->Credit(CurrencyManager::DreamPoints, 100);
+    }
+}
+
+void ResetPrefs::ReloadCurrencies()
+{
+    if (CurrencyManager* currencies = GetScene().FindFirst<CurrencyManager>()) {
+        currencies->currencyQuantityCollection = {};
+        currencies->LoadGameState();
+    }
+}
+
+void ResetPrefs::ReloadQuestStates()
+{
+    if (QuestChapterStateManager* chapters = GetScene().FindFirst<QuestChapterStateManager>()) {
+        chapters->questChapterStateCollection = {};
+        chapters->LoadGameState();
+    }
+    if (QuestStateManager* quests = GetScene().FindFirst<QuestStateManager>()) {
+        quests->questStateCollection = {};
+        quests->LoadGameState();
+    }
+}
+
+void ResetPrefs::ReloadTutorialStates()
+{
+    if (auto* tutorials = GetScene().FindFirst<Tutorial::Managers::TutorialStateManager>()) {
+        tutorials->ResetCollection();
+        tutorials->LoadGameState();
+    }
+}
+
+void ResetPrefs::ResetQuests()
+{
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    store.DeleteKey(QuestStateManager::PrefsKey);
+    store.DeleteKey(QuestChapterStateManager::PrefsKey);
+    store.Save();
+    ReloadQuestStates();
+}
+
+void ResetPrefs::ResetCurrencies()
+{
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    store.DeleteKey(CurrencyManager::PrefsKey);
+    store.Save();
+    ReloadCurrencies();
+}
+
+void ResetPrefs::ResetBoard()
+{
+    Engine::PreferenceStore::Current().DeleteKey(Merge::MergeGameState::StoreKey);
+    // The board is found through its published instance: it lives in the merge screen, which is
+    // hidden while the map shows. A board never opened has nothing in memory to reset.
+    if (Merge::MergeGameManager* board = Merge::MergeGameManager::Instance)
+        board->ResetProgress();
+}
+
+void ResetPrefs::ResetAll()
+{
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    store.DeleteAll();
+    store.Save();
+    ReloadCurrencies();
+    ReloadQuestStates();
+    ReloadTutorialStates();
+    if (auto* decorations = GetScene().FindFirst<DecorationSystem::Manager::DecorationManager>())
+        decorations->journal.Clear();
+    if (Merge::MergeGameManager* board = Merge::MergeGameManager::Instance)
+        board->ResetProgress();
+}
+
+void ResetPrefs::PlayDecorationAnimation(int animation)
+{
+    Engine::SceneObject* target = GetScene().FindObjectByName(DecorationToAnimate);
+    auto* asset = target ? target->FindComponent<DecorationSystem::Components::DecorationAsset>() : nullptr;
+    if (!asset)
+        return;
+    asset->ShowVariant(1);
+    switch (animation) {
+    case 0:
+        asset->PlaySpawnAnimation({});
+        break;
+    case 1:
+        asset->PlayDestroyAnimation({});
+        break;
+    default:
+        asset->PlayChangeAnimation({});
+        break;
+    }
+}
+
+void ResetPrefs::Reflect(Engine::TypeBuilder<ResetPrefs>& type)
+{
+    type.Method("CreditTestCurrencies", &ResetPrefs::CreditTestCurrencies)
+        .Method("ResetQuests", &ResetPrefs::ResetQuests)
+        .Method("ResetCurrencies", &ResetPrefs::ResetCurrencies)
+        .Method("ResetBoard", &ResetPrefs::ResetBoard)
+        .Method("ResetAll", &ResetPrefs::ResetAll);
+}
+
+} // namespace Modules::Game::Utilities

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Modules::Game::Utilities {
+
+// The testers' keyboard shortcuts for stored progress (only with --dev). Each key acts on the frame
+// it goes down, in this order, and several may act in one frame:
+//   G  credit 100 coins and 100 dream points
+//   Q  forget the quest and chapter states and reload them (nothing stored: a fresh story)
+//   C  forget the balances and reload them (the starting balances)
+//   M  forget the dream board and start it anew from the starter layout
+//   A  delete every stored key (the consent gate asks again on the next start), then reload the
+//      balances, the quest, chapter and hint states, clear the decoration journal and start the board anew
+//   S, D, F  on the decoration "PoolFlowers 1": show its first look and play its spawn, removal or
+//      change animation
+// A manager that is not in the scene is skipped; its key is deleted all the same.
+class ResetPrefs : public Engine::Component {
+public:
+    static constexpr const char* DecorationToAnimate = "PoolFlowers 1";
+
+    void CreditTestCurrencies();
+    void ResetQuests();
+    void ResetCurrencies();
+    void ResetBoard();
+    void ResetAll();
+    // 0: spawn, 1: removal, 2: change.
+    void PlayDecorationAnimation(int animation);
+
+    static void Reflect(Engine::TypeBuilder<ResetPrefs>& type);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void ReloadCurrencies();
+    void ReloadQuestStates();
+    void ReloadTutorialStates();
+};
+
+} // namespace Modules::Game::Utilities
