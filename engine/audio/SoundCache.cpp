@@ -1,13 +1,9 @@
 #include "engine/audio/SoundCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PrivateFiles.h"
 
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -67,14 +63,10 @@ private:
 std::optional<std::vector<SoundCache::Clip>> SoundCache::Read(const std::filesystem::path& path, uint32_t version,
                                                              const std::vector<std::string>& names)
 {
-    std::error_code error;
-    const auto fileSize = std::filesystem::file_size(path, error);
-    if (error || fileSize > MaxFileBytes || fileSize < sizeof(Magic) + sizeof(uint64_t))
+    const PrivateFiles::ReadResult read = PrivateFiles::Read(path, MaxFileBytes);
+    if (!read.text || read.text->size() < sizeof(Magic) + sizeof(uint64_t))
         return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.size() != fileSize)
-        return std::nullopt;
+    const std::string& bytes = *read.text;
     // The checksum at the end covers everything before it: a cut or a flipped byte fails here.
     const size_t bodySize = bytes.size() - sizeof(uint64_t);
     uint64_t storedHash = 0;
@@ -125,29 +117,13 @@ bool SoundCache::Write(const std::filesystem::path& path, uint32_t version, cons
     }
     Put(bytes, Fnv1a(bytes.data(), bytes.size()));
 
-    std::error_code ignored;
     if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), ignored);
-    const std::string aside = path.string() + ".new-" + std::to_string(::getpid());
-    // Created private from the start, never widened: the cache sits beside the player's save.
-    const int descriptor = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (descriptor < 0) {
-        Log::Info("Sound cache not written: cannot create " + aside + ": " + std::strerror(errno));
-        return false;
-    }
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            break;
-        written += static_cast<size_t>(step);
-    }
-    const bool isClosed = ::close(descriptor) == 0;
-    if (written != bytes.size() || !isClosed || ::rename(aside.c_str(), path.c_str()) != 0) {
-        Log::Info("Sound cache not written: " + path.string() + ": " + std::strerror(errno));
-        std::filesystem::remove(aside, ignored);
+        if (const PrivateFiles::Result made = PrivateFiles::CreateFolder(path.parent_path()); !made.isOk) {
+            Log::Info("Sound cache not written: " + made.error);
+            return false;
+        }
+    if (const PrivateFiles::Result written = PrivateFiles::WriteAtomically(path, bytes); !written.isOk) {
+        Log::Info("Sound cache not written: " + written.error);
         return false;
     }
     return true;

@@ -11,8 +11,8 @@
 namespace Engine {
 
 // The game's synthesised clips kept on disk beside the save, so that a start with the cache warm
-// makes nothing. The file is private to the player (mode 0600) and replaced in one step (written
-// aside, then renamed), so a crash never leaves half a cache under the real name. A file that is
+// makes nothing. The file is private to the player and replaced in one step (PrivateFiles), so a
+// crash never leaves half a cache under the real name. A file that is
 // damaged, cut short, made for another version of the clips or for other clip names is ignored;
 // the caller makes the clips again and writes a new one.
 class SoundCache {
