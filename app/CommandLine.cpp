@@ -25,6 +25,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv)
     app.add_option("--window", window, "Window size WxH");
     app.add_option("--start-mode", line.startMode, "Developer option: start in this game mode");
     app.add_flag("--verbose", line.isVerbose, "Print info lines of the log");
+    app.add_flag("--autoplay", line.isAutoplay, "The player bot plays a save to the end of the story (headless)");
     app.add_flag("--dev", line.isDeveloper, "Developer option: enable the testers' keyboard shortcuts");
 
     ParseResult result;
@@ -55,6 +56,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv)
         }
         line.windowWidth = width;
         line.windowHeight = height;
+    }
+    if (line.isAutoplay) {
+        if (!line.scriptPath.empty()) {
+            result.output = "error: --autoplay plays by itself and takes no --script";
+            result.exitCode = 2;
+            return result;
+        }
+        line.isHeadless = true; // the bot plays on the virtual clock
     }
     result.commandLine = line;
     return result;

@@ -24,6 +24,7 @@ struct CommandLine {
     std::string startMode;        // developer option: the game mode to start in
     bool isDeveloper = false;     // developer keys (--dev)
     bool isVerbose = false;
+    bool isAutoplay = false;      // the player bot plays the whole story (implies --headless)
 };
 
 struct ParseResult {

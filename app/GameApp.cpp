@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/AutoPlayer.h"
 #include "app/GameScriptHost.h"
 #include "app/RegisterTypes.h"
 #include "engine/audio/Audio.h"
@@ -155,7 +156,10 @@ int RunGame(const CommandLine& commandLine)
 
         if (exitCode == 0) {
             GameScriptHost host(runtime, store, displayOptions.mode == Engine::DisplayMode::Null ? nullptr : &renderer);
-            if (!commandLine.scriptPath.empty()) {
+            if (commandLine.isAutoplay) {
+                AutoPlayer player(runtime, host, commandLine.seed.value_or(1), commandLine.isVerbose);
+                exitCode = player.Run();
+            } else if (!commandLine.scriptPath.empty()) {
                 const ScriptResult result = ScriptRunner::RunFile(commandLine.scriptPath, host);
                 if (!result.isOk) {
                     std::fprintf(stderr, "error: script %s: %s\n", commandLine.scriptPath.c_str(), result.message.c_str());

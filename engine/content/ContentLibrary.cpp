@@ -229,6 +229,13 @@ std::shared_ptr<Asset> BuildDefinition(const Json& document, LoadContext& contex
     InstantiateContext noIds(0);
     for (const FieldApply& apply : fields)
         apply(asset.get(), noIds);
+    // The definition's own rules, its bases' first.
+    std::vector<const TypeInfo*> lineage;
+    for (const TypeInfo* level = type; level; level = level->GetBase())
+        lineage.insert(lineage.begin(), level);
+    for (const TypeInfo* level : lineage)
+        for (const DefinitionCheck& check : level->checks)
+            check(asset.get(), context, path);
     return std::shared_ptr<Asset>(std::move(asset));
 }
 

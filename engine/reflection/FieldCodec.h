@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -32,6 +33,10 @@ class TypeBuilder;
 // A value compiled from content: produces the field's value when an instance is made.
 template <class T>
 using Producer = std::function<T(InstantiateContext&)>;
+
+// A rule of an authored number: nothing when the value keeps it, else what was expected.
+template <class T>
+using FieldRule = std::function<std::optional<std::string>(const T& value)>;
 
 // An enum may publish names for content with a free function found by argument-dependent lookup:
 //   inline std::span<const EnumName<Easing>> EnumNames(Easing) { static const EnumName<Easing> n[] = ...; }
@@ -292,6 +297,48 @@ public:
     {
         if (isNew)
             info.executionOrder = executionOrder;
+        return *this;
+    }
+
+    // A field whose authored value must keep a rule: the rule gives what was expected when the value
+    // breaks it ("a time above 0 seconds"), which fails the load with the field's JSON path. Rules
+    // for the usual cases are in engine/reflection/FieldRules.h.
+    template <class C, class M>
+        requires std::is_arithmetic_v<M>
+    TypeBuilder& Field(std::string name, M C::*member, FieldRule<M> rule)
+    {
+        Field(std::move(name), member);
+        if (!isNew)
+            return *this;
+        FieldInfo& field = info.fields.back();
+        field.compile = [member, rule = std::move(rule)](const Json& value, LoadContext& context,
+                                                         const std::string& path) -> FieldApply {
+            Producer<M> produce = CompileValue<M>(value, context, path);
+            InstantiateContext noIds(0); // a number refers to nothing
+            const M compiled = produce(noIds);
+            if (std::optional<std::string> expected = rule(compiled))
+                context.Fail(path, *expected);
+            return [member, compiled](void* instance, InstantiateContext&) {
+                Detail::CastInstance<T>(instance)->*member = compiled;
+            };
+        };
+        return *this;
+    }
+
+    // A rule of the whole definition asset (see DefinitionCheck), written beside its fields:
+    //   type.Check([](const MergeQuestSlotScriptable& slot, Engine::LoadContext& context, const std::string& path) {
+    //       if (slot.goals.empty())
+    //           context.Fail(path + "/goals", "at least one goal");
+    //   });
+    // Rules that hold for every value of a field whatever its default go on the field instead.
+    TypeBuilder& Check(std::function<void(const T& asset, LoadContext& context, const std::string& path)> check)
+    {
+        static_assert(std::derived_from<T, Asset>, "checks run on definition assets");
+        if (isNew)
+            info.checks.push_back(
+                [check = std::move(check)](const void* asset, LoadContext& context, const std::string& path) {
+                    check(*static_cast<const T*>(static_cast<const Asset*>(asset)), context, path);
+                });
         return *this;
     }
 

@@ -21,6 +21,12 @@ class InstantiateContext;
 
 using Json = nlohmann::ordered_json;
 
+// A rule of a definition asset that its fields alone cannot say (a list that must not be empty, a
+// level that its item class must have). It runs once the asset is read and throws LoadError through
+// context.Fail with the JSON path of what breaks it, below `path`, the definition's own JSON path
+// ("" for a file of its own).
+using DefinitionCheck = std::function<void(const void* asset, LoadContext& context, const std::string& path)>;
+
 // Applies one authored field value to a live instance. Built once when content is loaded, so every
 // error is found before the game runs and instantiating is only assignment.
 using FieldApply = std::function<void(void* instance, InstantiateContext& context)>;
@@ -53,6 +59,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Asset>()> createAsset;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<DefinitionCheck> checks; // definition assets: run after the fields are applied
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;

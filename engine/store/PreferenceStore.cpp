@@ -1,6 +1,7 @@
 #include "engine/store/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PrivateFiles.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 
@@ -107,14 +108,10 @@ StoreOpenResult OpenPreferenceStore(const std::string& path)
     if (path.empty())
         return { nullptr, "No save file path was given" };
 
+    // Folders made for the save are the player's alone (0700), whatever the umask.
     const fs::path folder = fs::path(path).parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error)
-            return { nullptr, "Cannot create the folder '" + folder.string() + "' for the save file '" + path
-                                  + "': " + error.message() };
-    }
+    if (const PrivateFiles::Result created = PrivateFiles::CreateFolder(folder); !created.isOk)
+        return { nullptr, created.error + " (the folder of the save file '" + path + "')" };
 
     SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(path);
     if (opened.status == SqlitePreferenceStore::OpenStatus::Failed)

@@ -1,6 +1,7 @@
 #include "engine/store/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PrivateFiles.h"
 #include "engine/store/PreferenceText.h"
 #include "engine/store/StoreMessages.h"
 
@@ -100,16 +101,27 @@ std::string MismatchMessage(const std::string& path, std::string_view key)
          + "' does not match its type and is ignored";
 }
 
-std::string SqliteMessage(sqlite3* connection)
+} // namespace
+
+std::string SqlitePreferenceStore::DescribeFailure(sqlite3* connection)
 {
-    return connection != nullptr ? sqlite3_errmsg(connection) : "out of memory";
+    if (connection == nullptr)
+        return "out of memory";
+    // SQLite reports a full disk during a write as SQLITE_FULL, but while it creates or grows its
+    // journal as a plain I/O error; the system's error number tells the two apart.
+    const int code = sqlite3_extended_errcode(connection);
+    const int systemError = sqlite3_system_errno(connection);
+    if ((code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
+        return "disk full";
+    std::string message = sqlite3_errmsg(connection);
+    if ((code & 0xff) == SQLITE_IOERR && systemError != 0)
+        message += std::string(" (") + std::strerror(systemError) + ")";
+    return message;
 }
 
-// Tightens the mode of a file that exists; a missing file is fine.
-bool RestrictMode(const std::string& file)
-{
-    return ::chmod(file.c_str(), SaveFileMode) == 0 || errno == ENOENT;
-}
+namespace {
+
+std::string SqliteMessage(sqlite3* connection) { return SqlitePreferenceStore::DescribeFailure(connection); }
 
 SqlitePreferenceStore::OpenResult Failure(std::string message)
 {
@@ -211,18 +223,27 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path, const Options& options)
 {
     // Create the file ourselves so that it is never readable by others, whatever the umask; SQLite
-    // gives the -wal and -shm files the mode of the database file.
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, SaveFileMode);
+    // gives the -wal and -shm files the mode of the database file. No link is followed at the save
+    // or its journal: a link planted there would have the game change the mode of, and write into,
+    // whatever it points to.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, SaveFileMode);
+    if (descriptor < 0 && errno == ELOOP)
+        return Failure("The save file '" + path + "' is a symbolic link, which the game never follows: "
+                       "give the path of the file itself");
     if (descriptor < 0)
-        return Failure("Cannot open the save file '" + path + "': " + std::strerror(errno));
-    const bool isModeSet = ::fchmod(descriptor, SaveFileMode) == 0;
+        return Failure("Cannot open the save file '" + path + "': " + (errno == ENOSPC ? "disk full" : std::strerror(errno)));
+    struct stat info {};
+    const bool isRegular = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    const bool isModeSet = isRegular && ::fchmod(descriptor, SaveFileMode) == 0;
     const int modeError = errno;
     ::close(descriptor);
+    if (!isRegular)
+        return Failure("The save file '" + path + "' is not a regular file");
     if (!isModeSet)
         return Failure("Cannot restrict the save file '" + path + "' to its owner: " + std::strerror(modeError));
-    if (!RestrictMode(path + "-wal") || !RestrictMode(path + "-shm"))
-        return Failure("Cannot restrict the journal of the save file '" + path + "' to its owner: "
-                       + std::strerror(errno));
+    for (const char* suffix : { "-wal", "-shm" })
+        if (const PrivateFiles::Result restricted = PrivateFiles::RestrictExisting(path + suffix); !restricted.isOk)
+            return Failure("Cannot use the journal of the save file: " + restricted.error);
 
     // A journal left by an earlier run holds commits that are not in the file yet.
     std::error_code sizeError;
@@ -230,7 +251,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
 
     auto store = std::make_unique<SqlitePreferenceStore>(ConstructionKey(), path);
     sqlite3* raw = nullptr;
-    const int openCode = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int openCode = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     store->connection.reset(raw);
     if (openCode != SQLITE_OK)
         return Failure("Cannot open the save file '" + path + "': " + SqliteMessage(raw));
@@ -246,7 +267,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
         return Damage(std::move(reason));
     };
     const auto failed = [&](const char* what) {
-        return Failure("Cannot " + std::string(what) + " the save file '" + path + "': " + sqlite3_errmsg(db));
+        return Failure("Cannot " + std::string(what) + " the save file '" + path + "': " + DescribeFailure(db));
     };
 
     const TextQuery integrity = QueryText(db, "PRAGMA integrity_check");
@@ -277,9 +298,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK
         || (shape.isTableMissing && sqlite3_exec(db, CreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK))
         return failed("set up");
-    if (!RestrictMode(path + "-wal") || !RestrictMode(path + "-shm"))
-        return Failure("Cannot restrict the journal of the save file '" + path + "' to its owner: "
-                       + std::strerror(errno));
+    for (const char* suffix : { "-wal", "-shm" })
+        if (const PrivateFiles::Result restricted = PrivateFiles::RestrictExisting(path + suffix); !restricted.isOk)
+            return Failure("Cannot use the journal of the save file: " + restricted.error);
     if (!store->PrepareStatements())
         return failed("prepare");
     return { OpenStatus::Opened, std::move(store), {} };
@@ -318,7 +339,7 @@ bool SqlitePreferenceStore::PrepareStatements()
 
 void SqlitePreferenceStore::LogSqliteError(std::string_view what) const
 {
-    Log::Error("Preference store '" + path + "': " + std::string(what) + ": " + sqlite3_errmsg(connection.get()));
+    Log::Error("Preference store '" + path + "': " + std::string(what) + ": " + DescribeFailure(connection.get()));
 }
 
 bool SqlitePreferenceStore::BeginTransactionIfNeeded()

@@ -71,6 +71,8 @@ public:
 
 
     const std::string& Path() const { return path; }
+    // The cause of the connection's last failure in words ("disk full", "disk I/O error (...)").
+    static std::string DescribeFailure(sqlite3* connection);
     // How many commits this object has made; lets tests check that a save of all state was one commit.
     int CommitCount() const { return commitCount; }
     // True while something was written since the last commit.

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/FieldRules.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
@@ -684,9 +685,11 @@ void MergeGameManager::Reflect(Engine::TypeBuilder<MergeGameManager>& type)
         .Field("resourcePrefab", &MergeGameManager::resourcePrefab)
         .Field("resourceHolder", &MergeGameManager::resourceHolder)
         .Field("trashCan", &MergeGameManager::trashCan)
-        .Field("holdTimeBeforeGrabbing", &MergeGameManager::holdTimeBeforeGrabbing)
-        .Field("collectableTimeStep", &MergeGameManager::collectableTimeStep)
-        .Field("trashGlideSpeed", &MergeGameManager::trashGlideSpeed)
+        .Field("holdTimeBeforeGrabbing", &MergeGameManager::holdTimeBeforeGrabbing,
+               Engine::Rules::NonNegative<float>("a hold time of 0 seconds or more"))
+        .Field("collectableTimeStep", &MergeGameManager::collectableTimeStep,
+               Engine::Rules::Positive<float>("a time above 0 seconds"))
+        .Field("trashGlideSpeed", &MergeGameManager::trashGlideSpeed, Engine::Rules::Positive<float>("a speed above 0"))
         .Field("levelText", &MergeGameManager::levelText)
         .Field("xpText", &MergeGameManager::xpText)
         .Field("xpBar", &MergeGameManager::xpBar)

@@ -55,9 +55,28 @@ int MergeLevelDefinitions::GetCoinRewardForLevel(int level) const
     return levels[static_cast<size_t>(GetRewardRow(level))].coinReward;
 }
 
+namespace {
+
+// Every level begins later than the one before it and pays no negative coins: a row of 0 XP or less
+// (or no row at all) would make the board rise a level every frame.
+void CheckLevelTable(const MergeLevelDefinitions& table, Engine::LoadContext& context, const std::string& path)
+{
+    if (table.levels.empty())
+        context.Fail(path + "/levels", "at least one row");
+    for (size_t row = 0; row < table.levels.size(); ++row) {
+        const std::string rowPath = path + "/levels/" + std::to_string(row);
+        if (table.levels[row].requiredXP <= 0)
+            context.Fail(rowPath + "/requiredXP", "an XP above 0, so that each level begins after the one before");
+        if (table.levels[row].coinReward < 0)
+            context.Fail(rowPath + "/coinReward", "a reward of 0 coins or more");
+    }
+}
+
+} // namespace
+
 void MergeLevelDefinitions::Reflect(Engine::TypeBuilder<MergeLevelDefinitions>& type)
 {
-    type.Field("levels", &MergeLevelDefinitions::levels);
+    type.Field("levels", &MergeLevelDefinitions::levels).Check(CheckLevelTable);
 }
 
 } // namespace Modules::Game::Merge

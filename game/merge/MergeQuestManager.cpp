@@ -83,9 +83,38 @@ ResourceData MergeQuestSlotScriptable::RequiredItemData(int number) const
     return ResourceData(goal.resourceClass.get(), goal.levelOfResource, true);
 }
 
+namespace {
+
+// An order slot has goals, and each asks for a positive number of items of a level that their class
+// has and pays no negative dream points.
+void CheckOrderSlot(const MergeQuestSlotScriptable& slot, Engine::LoadContext& context, const std::string& path)
+{
+    if (!(slot.refillTime >= 0.0f))
+        context.Fail(path + "/refillTime", "a time of 0 seconds or more");
+    if (slot.goals.empty())
+        context.Fail(path + "/goals", "at least one goal");
+    for (size_t i = 0; i < slot.goals.size(); ++i) {
+        const MergeQuest& goal = slot.goals[i];
+        const std::string goalPath = path + "/goals/" + std::to_string(i);
+        if (!goal.resourceClass)
+            context.Fail(goalPath + "/resourceClass", "an item class");
+        if (!goal.resourceClass->HasLevel(goal.levelOfResource))
+            context.Fail(goalPath + "/levelOfResource", "a level from 1 to " + std::to_string(goal.resourceClass->GetTopLevel()) + " of " +
+                                                            goal.resourceClass->name);
+        if (goal.requiredAmount <= 0)
+            context.Fail(goalPath + "/requiredAmount", "an amount above 0");
+        if (goal.givenDreamPoints < 0)
+            context.Fail(goalPath + "/givenDreamPoints", "a reward of 0 dream points or more");
+    }
+}
+
+} // namespace
+
 void MergeQuestSlotScriptable::Reflect(Engine::TypeBuilder<MergeQuestSlotScriptable>& type)
 {
-    type.Field("refillTime", &MergeQuestSlotScriptable::refillTime).Field("goals", &MergeQuestSlotScriptable::goals);
+    type.Field("refillTime", &MergeQuestSlotScriptable::refillTime)
+        .Field("goals", &MergeQuestSlotScriptable::goals)
+        .Check(CheckOrderSlot);
 }
 
 } // namespace Modules::Game::Merge

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/FieldRules.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -128,8 +129,8 @@ void Supply::ThrowOutItem()
 
 void Supply::Reflect(Engine::TypeBuilder<Supply>& type)
 {
-    type.Field("rechargeRate", &Supply::rechargeRate)
-        .Field("maxItemCap", &Supply::maxItemCap)
+    type.Field("rechargeRate", &Supply::rechargeRate, Engine::Rules::Positive<float>("a time above 0 seconds"))
+        .Field("maxItemCap", &Supply::maxItemCap, Engine::Rules::NonNegative<int>("a count of 0 or more"))
         .Field("button", &Supply::button)
         .Field("buttonImage", &Supply::buttonImage)
         .Field("normalButton", &Supply::normalButton)

@@ -45,6 +45,16 @@ status=$?
 [ "$status" -eq 2 ] || fail "unwritable save: exit code $status, expected 2"
 printf '%s' "$output" | grep -q 'error: ' || fail "unwritable save: no clear error: $output"
 
+# A save path that is a symbolic link is refused, and what it points to is left alone.
+printf 'precious' > "$work/victim"
+chmod 644 "$work/victim"
+ln -sf "$work/victim" "$work/linked.db"
+output=$("$game" --headless --frames 1 --store "$work/linked.db" 2>&1)
+status=$?
+[ "$status" -eq 2 ] || fail "linked save: exit code $status, expected 2"
+printf '%s' "$output" | grep -q "^error: .*symbolic link" || fail "linked save: no clear error: $output"
+[ "$(stat -c %a "$work/victim")" = "644" ] && [ "$(cat "$work/victim")" = "precious" ] || fail "linked save: the target changed"
+
 # --dump-store prints every key with its type and value as one JSON object.
 "$store_tool" --store "$nested" set greeting --type string hello >/dev/null || fail "store tool set"
 "$store_tool" --store "$nested" set coins --type int 42 >/dev/null || fail "store tool set int"

@@ -116,6 +116,8 @@ struct BrokenCase {
     const char* expectedLine; // a part of one reported line
 };
 
+void PrintTo(const BrokenCase& brokenCase, std::ostream* out) { *out << brokenCase.name; }
+
 class BrokenContentTest : public ContentValidatorTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 Json& Step(Json& story, int quest, int step) { return story["chapters"][0]["quests"][quest]["steps"][step]; }

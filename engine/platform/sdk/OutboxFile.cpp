@@ -1,8 +1,9 @@
 #include "engine/platform/sdk/OutboxFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PrivateFiles.h"
 
-#include <fstream>
+#include <string>
 
 namespace Engine {
 
@@ -10,24 +11,16 @@ OutboxFile::OutboxFile(std::filesystem::path path) : path(std::move(path)) {}
 
 bool OutboxFile::Append(std::string_view jsonLine)
 {
-    std::error_code error;
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), error);
-    bool isWritten = false;
-    {
-        std::ofstream stream(path, std::ios::binary | std::ios::app);
-        if (stream) {
-            stream << jsonLine << '\n';
-            stream.flush();
-            isWritten = static_cast<bool>(stream);
-        }
-    }
-    if (isWritten)
+    // One write of the whole line: a line is never split by another writer's.
+    std::string line(jsonLine);
+    line += '\n';
+    const PrivateFiles::Result appended = PrivateFiles::Append(path, line);
+    if (appended.isOk)
         return true;
     ++droppedCount;
     if (!hasWarned) {
         hasWarned = true;
-        Log::Warning("Could not write the outbox, its events are dropped: " + path.string());
+        Log::Warning("Could not write the outbox, its events are dropped: " + path.string() + " (" + appended.error + ")");
     }
     return false;
 }

@@ -7,7 +7,9 @@ namespace Engine {
 
 // An append-only file of JSON lines, one event a line: what the service SDKs would send, kept in the
 // data folder where a developer (or a later uploader) can read it. A line that cannot be written is
-// dropped; the first failure logs one warning and the game goes on as if nothing happened.
+// dropped; the first failure logs one warning and the game goes on as if nothing happened. The file
+// and its folder are the player's alone (0600 and 0700) and a link at the file's name is never
+// followed.
 class OutboxFile {
 public:
     explicit OutboxFile(std::filesystem::path path);

@@ -2,6 +2,7 @@
 
 #include "engine/content/Prefab.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/FieldRules.h"
 
 namespace Modules::Framework::Resources::DataObjects {
 
@@ -11,7 +12,7 @@ void ResourceDefinition::Reflect(Engine::TypeBuilder<ResourceDefinition>& type)
         .Field("name", &ResourceDefinition::name)
         .Field("code", &ResourceDefinition::code)
         .Field("prefab", &ResourceDefinition::prefab)
-        .Field("defaultAmount", &ResourceDefinition::defaultAmount)
+        .Field("defaultAmount", &ResourceDefinition::defaultAmount, Engine::Rules::NonNegative<int>("an amount of 0 or more"))
         .Field("maxAmount", &ResourceDefinition::maxAmount);
 }
 

@@ -1,6 +1,7 @@
 #include "game/merge/modes/MergeGameMode.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/FieldRules.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/game_modes/GameModeManager.h"
@@ -102,7 +103,8 @@ void MergeGameMode::Reflect(Engine::TypeBuilder<MergeGameMode>& type)
 {
     type.Base<Framework::GameModes::GameModeBehaviour>()
         .Field("loadingScreenId", &MergeGameMode::loadingScreenId)
-        .Field("loadingDuration", &MergeGameMode::loadingDuration)
+        .Field("loadingDuration", &MergeGameMode::loadingDuration,
+               Engine::Rules::NonNegative<float>("a time of 0 seconds or more"))
         .Field("screenId", &MergeGameMode::screenId)
         .Field("hiddenWhileActive", &MergeGameMode::hiddenWhileActive);
 }

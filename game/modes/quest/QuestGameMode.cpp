@@ -7,11 +7,32 @@
 #include "game/modes/quest/QuestGameModeArgs.h"
 #include "game/modes/quest/QuestGameModeStartFirstChapterArgs.h"
 #include "game/quest_system/managers/QuestManager.h"
+#include "game/world_map/camera/WorldMapCameraMain.h"
+#include "game/world_map/camera/WorldMapCameraQuest.h"
 #include "game/world_map/components/WorldMapComponent.h"
 
 namespace Modules::Game::Modes::Quest {
+namespace {
 
 using QuestSystem::DataObjects::QuestManagerState;
+
+// The cameras are switched on and off by the modes, so the search looks at inactive objects too.
+template <class T>
+T* FindIncludingInactive(const Engine::Scene& scene)
+{
+    for (Engine::SceneObject* root : scene.GetRoots())
+        if (T* found = root->FindComponentInChildren<T>(true))
+            return found;
+    return nullptr;
+}
+
+void SetObjectActive(Engine::Component* component, bool isActive)
+{
+    if (component)
+        component->GetSceneObject().SetActive(isActive);
+}
+
+} // namespace
 
 void QuestGameMode::Init()
 {
@@ -20,7 +41,10 @@ void QuestGameMode::Init()
     gameModeManager = scene.FindFirst<Framework::GameModes::GameModeManager>();
     questManager = scene.FindFirst<QuestSystem::Managers::QuestManager>();
     screenManager = scene.FindFirst<Framework::UI::Screens::ScreenManager>();
-    worldMap = scene.FindFirst<WorldMap::Components::WorldMapComponent>();
+    worldMap = FindIncludingInactive<WorldMap::Components::WorldMapComponent>(scene);
+    worldMapCameraMain = FindIncludingInactive<WorldMap::Camera::WorldMapCameraMain>(scene);
+    worldMapCameraQuest = FindIncludingInactive<WorldMap::Camera::WorldMapCameraQuest>(scene);
+    SetObjectActive(worldMapCameraQuest.Get(), false);
     if (QuestSystem::Managers::QuestManager* manager = questManager.Get()) {
         Engine::Ref<QuestGameMode> self(this);
         stateSubscription = manager->onStateChange.Subscribe(
@@ -34,10 +58,10 @@ void QuestGameMode::Init()
 void QuestGameMode::Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args)
 {
     GameModeBehaviour::Activate(args);
-    if (WorldMap::Components::WorldMapComponent* map = worldMap.Get())
-        map->GetSceneObject().SetActive(true);
+    SetObjectActive(worldMap.Get(), true);
     if (Framework::UI::Screens::ScreenManager* screens = screenManager.Get())
         screens->Show(screenId);
+    SetObjectActive(worldMapCameraQuest.Get(), true);
     QuestSystem::Managers::QuestManager* manager = questManager.Get();
     if (!manager)
         return;
@@ -46,6 +70,19 @@ void QuestGameMode::Activate(std::shared_ptr<Framework::GameModes::GameModeArgs>
     else if (dynamic_cast<const QuestGameModeStartFirstChapterArgs*>(args.get()))
         manager->StartFirstChapter();
     isReturnPending = manager->GetState() == QuestManagerState::Idle;
+}
+
+void QuestGameMode::Deactivate()
+{
+    GameModeBehaviour::Deactivate();
+    SetObjectActive(worldMapCameraQuest.Get(), false);
+    // The player's camera goes on from where the story left the view.
+    auto* main = worldMapCameraMain.Get();
+    auto* quest = worldMapCameraQuest.Get();
+    if (main && quest) {
+        main->SetPosition(quest->GetPosition());
+        main->SetZoom(quest->GetZoom());
+    }
 }
 
 void QuestGameMode::OnUpdate()
