@@ -43,10 +43,7 @@ public:
     static void operator delete(void* pointer, std::size_t size);
     // Over-aligned types keep to the heap.
     static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-    static void operator delete(void* pointer, std::size_t size, std::align_val_t alignment)
-    {
-        ::operator delete(pointer, size, alignment);
-    }
+    static void operator delete(void* pointer, std::size_t, std::align_val_t alignment) { ::operator delete(pointer, alignment); }
 
     SceneObject& GetSceneObject() const { return *owner; }
     Transform& GetTransform() const;
