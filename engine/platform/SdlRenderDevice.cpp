@@ -209,7 +209,9 @@ bool SdlRenderDevice::DrawQuadsWithScaledCopies(const Texture& texture, SDL_Text
         bool isUniform = true;
         for (int i = 1; i < 4 && isUniform; ++i)
             isUniform = corner[i].r == topLeft.r && corner[i].g == topLeft.g && corner[i].b == topLeft.b && corner[i].a == topLeft.a;
-        if (!isUpright || !isWhole || !isUniform)
+        const bool isInRange = std::abs(topLeft.x) < 1e8f && std::abs(topLeft.y) < 1e8f && std::abs(bottomRight.x) < 1e8f
+                               && std::abs(bottomRight.y) < 1e8f;
+        if (!isUpright || !isWhole || !isUniform || !isInRange)
             continue;
         // The source rectangle as SDL's software renderer computes it for such a quad.
         const int width = texture.GetWidth(), height = texture.GetHeight();

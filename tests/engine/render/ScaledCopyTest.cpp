@@ -87,4 +87,29 @@ TEST_F(ScaledCopyTest, KeptScaledCopiesDrawTheSamePixelsAsSdl)
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(ScaledCopyTest, ArtZoomedFarBeyondTheScreenDrawsOnlyWhatShows)
+{
+    // One unit is 90,000 pixels: the quad is cut to the screen before it is drawn, so neither SDL nor
+    // the scaled copies ever stretch it whole (tens of gigabytes, which SDL refuses outright).
+    Engine::SceneObject& cameraObject = GetScene().CreateObject("Camera");
+    cameraObject.GetTransform().SetLocalPosition({ 0.0f, 0.0f, -10.0f });
+    cameraObject.AddComponent<Engine::Camera>().SetOrthographicSize(0.002f);
+    Engine::SceneObject& object = GetScene().CreateObject("Field");
+    object.GetTransform().SetLocalPosition({ 0.499f, 0.0f, 0.0f }); // its left edge crosses the screen
+    auto& sprite = object.AddComponent<Engine::SpriteRenderer>();
+    sprite.SetSprite("shape:rect?w=64&h=64");
+    sprite.SetSize({ 1.0f, 1.0f });
+    sprite.SetColor(Engine::Color::Rgb(255, 0, 0));
+    Step();
+    std::string error;
+    auto display = Engine::Display::Create({ Engine::DisplayMode::Headless, 640, 360 }, error);
+    if (!display)
+        GTEST_SKIP() << "no offscreen display: " << error;
+    Engine::Renderer renderer(display->GetDevice());
+    const auto frame = renderer.CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ReadPixel(600, 180) & 0xFFFFFF00u, 0xFF000000u); // inside the field: red
+    EXPECT_NE(frame->ReadPixel(20, 180) & 0xFFFFFF00u, 0xFF000000u);  // left of its edge: not
+}
+
 } // namespace
