@@ -6,7 +6,8 @@
 //   BM_ScreenFrameSoftware1280x720/S/M   one frame of screen S (0 board, 1 map) at rest (M = 0: the
 //                                        game steps a frame, nothing visible changes, the renderer
 //                                        compares and draws nothing) or in motion (M = 1: the camera
-//                                        moves by a pixel every frame, so everything is drawn anew)
+//                                        moves by a pixel every frame, so everything is drawn anew);
+//                                        "restFrameUs" and "drawnFrameUs" split the two kinds of frame
 // Only the renderer's work is timed; the game's own frame runs between the timed draws.
 // The game's own content folder is found above the benchmark program (or named by LB_CONTENT).
 
@@ -31,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -158,6 +160,7 @@ void BM_ScreenFrameSoftware1280x720(benchmark::State& state)
             return;
         }
         int64_t drawn = 0;
+        double drawnSeconds = 0.0, restSeconds = 0.0;
         int frame = 0;
         for (auto _ : state) {
             state.PauseTiming();
@@ -168,9 +171,19 @@ void BM_ScreenFrameSoftware1280x720(benchmark::State& state)
             }
             runtime.StepFrame();
             state.ResumeTiming();
-            drawn += renderer.RenderFrame() ? 1 : 0;
+            const auto start = std::chrono::steady_clock::now();
+            const bool isDrawn = renderer.RenderFrame();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            drawn += isDrawn ? 1 : 0;
+            (isDrawn ? drawnSeconds : restSeconds) += seconds;
         }
-        state.counters["drawnShare"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["drawnShare"] = static_cast<double>(drawn) / iterations;
+        // What a frame costs when it draws and when nothing on the screen changed.
+        if (drawn > 0)
+            state.counters["drawnFrameUs"] = drawnSeconds / static_cast<double>(drawn) * 1e6;
+        if (drawn < state.iterations())
+            state.counters["restFrameUs"] = restSeconds / (iterations - static_cast<double>(drawn)) * 1e6;
     });
 }
 BENCHMARK(BM_ScreenFrameSoftware1280x720)
