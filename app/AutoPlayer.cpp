@@ -55,7 +55,7 @@ constexpr double LongestStorySeconds = 8.0 * 60.0 * 60.0;
 constexpr int DreamPoints = 2;
 // The buttons a player presses to go on in a popup, in the order a player would prefer them.
 constexpr const char* Preferred[] = { "Collect", "CollectButton", "Claim", "Play", "StartButton", "Start",
-                                      "ContinueButton", "Continue", "OkButton", "DreamButton", "CloseButton" };
+                                      "ContinueButton", "Continue", "OkButton", "DreamButton", "QuestStartButton", "CloseButton" };
 
 template <class T>
 T* FindInScenes(Engine::Runtime& runtime)
@@ -247,18 +247,19 @@ AutoPlayer::Outcome AutoPlayer::PlayTutorial()
 AutoPlayer::Outcome AutoPlayer::PlayPopups()
 {
     // The choose-option popup: a look the bot likes, then the choice.
-    if (Engine::SceneObject* submit = FindActive("SubmitButton"); submit && FindActive("DecoSlot")) {
-        std::vector<Engine::SceneObject*> slots;
-        for (const auto& scene : runtime.GetScenes())
-            for (Engine::Button* button : scene->FindAll<Engine::Button>())
-                if (button->GetSceneObject().GetName() == "DecoSlot" && IsUsable(*button))
-                    slots.push_back(&button->GetSceneObject());
-        if (!slots.empty()) {
-            if (auto point = PointOf(*slots[static_cast<size_t>(random.Range(0, static_cast<int>(slots.size())))]))
-                Tap(*point);
-            Wait(GlanceSeconds);
-        }
-        if (auto point = PointOf(*submit)) {
+    // Its slots are named after their look: "DecoSlot0", "DecoSlot1", ...
+    std::vector<Engine::SceneObject*> slots;
+    for (const auto& scene : runtime.GetScenes())
+        for (Engine::Button* button : scene->FindAll<Engine::Button>())
+            if (button->GetSceneObject().GetName().rfind("DecoSlot", 0) == 0 && IsUsable(*button))
+                slots.push_back(&button->GetSceneObject());
+    if (FindActive("SubmitButton") && !slots.empty()) {
+        if (auto point = PointOf(*slots[static_cast<size_t>(random.Range(0, static_cast<int>(slots.size())))]))
+            Tap(*point);
+        Wait(GlanceSeconds);
+        // Found again: frames have passed, and what was on the screen may be gone.
+        Engine::SceneObject* submit = FindActive("SubmitButton");
+        if (auto point = submit ? PointOf(*submit) : std::nullopt) {
             Tap(*point);
             Wait(GlanceSeconds);
             return Outcome::Acted;

@@ -5,6 +5,7 @@
 #include "game/decoration/DecorationTypes.h"
 #include "game/merge/MergeTypes.h"
 #include "game/quest_system/QuestSystemTypes.h"
+#include "game/quest_system/QuestWorldTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/utilities/UtilityTypes.h"
 #include "game/world_map/WorldMapTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes()
     RegisterStartTypes();
     DecorationSystem::RegisterDecorationTypes();
     QuestSystem::RegisterQuestSystemTypes();
+    QuestSystem::RegisterQuestWorldTypes();
     WorldMap::RegisterWorldMapTypes();
     Character::RegisterCharacterTypes();
     Tutorial::RegisterTutorialTypes();

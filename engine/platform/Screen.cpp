@@ -7,6 +7,7 @@ namespace {
 int screenWidth = Screen::DesignWidth;
 int screenHeight = Screen::DesignHeight;
 float screenPixelScale = 1.0f;
+glm::vec4 safeAreaInsets{ 0.0f };
 } // namespace
 
 int Screen::GetWidth() { return screenWidth; }
@@ -21,6 +22,10 @@ void Screen::SetSize(int width, int height, float pixelScale)
     screenHeight = std::max(1, height);
     screenPixelScale = pixelScale > 0.0f ? pixelScale : 1.0f;
 }
+
+glm::vec4 Screen::GetSafeAreaInsets() { return safeAreaInsets; }
+
+void Screen::SetSafeAreaInsets(const glm::vec4& insets) { safeAreaInsets = glm::max(insets, glm::vec4(0.0f)); }
 
 glm::vec2 Screen::ScreenToOverlay(const glm::vec2& screen) { return { screen.x, screenHeight - screen.y }; }
 glm::vec2 Screen::OverlayToScreen(const glm::vec2& overlay) { return { overlay.x, screenHeight - overlay.y }; }

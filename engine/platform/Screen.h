@@ -22,6 +22,12 @@ public:
 
     static void SetSize(int width, int height, float pixelScale = 1.0f);
 
+    // The part of the screen kept clear of notches, rounded corners and system bars, as insets in
+    // logical pixels from each edge (x left, y top, z right, w bottom). The platform layer reports
+    // them where the device has them; a desktop window has none. Controls anchor inside it.
+    static glm::vec4 GetSafeAreaInsets();
+    static void SetSafeAreaInsets(const glm::vec4& insets);
+
     // Converts between screen coordinates (y down) and overlay space (y up, origin bottom left),
     // which overlay canvases draw in.
     static glm::vec2 ScreenToOverlay(const glm::vec2& screen);

@@ -85,6 +85,7 @@ std::span<const EnumName<CanvasScaleMode>> EnumNames(CanvasScaleMode)
     static const EnumName<CanvasScaleMode> names[] = {
         { CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize" },
         { CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize" },
+        { CanvasScaleMode::Expand, "Expand" },
     };
     return names;
 }
@@ -177,6 +178,8 @@ float Canvas::GetScaleFactor() const
         screen = root.worldCamera->GetPixelRect().Size();
     if (screen.x <= 0.0f || screen.y <= 0.0f || root.referenceResolution.x <= 0.0f || root.referenceResolution.y <= 0.0f)
         return 1.0f;
+    if (root.scaleMode == CanvasScaleMode::Expand)
+        return std::min(screen.x / root.referenceResolution.x, screen.y / root.referenceResolution.y);
     const float logWidth = std::log2(screen.x / root.referenceResolution.x);
     const float logHeight = std::log2(screen.y / root.referenceResolution.y);
     const float match = std::clamp(root.matchWidthOrHeight, 0.0f, 1.0f);

@@ -41,6 +41,9 @@ enum class CanvasRenderMode {
 enum class CanvasScaleMode {
     ConstantPixelSize,   // one canvas unit is scaleFactor screen pixels
     ScaleWithScreenSize, // canvas units follow the reference resolution (the design size)
+    // The whole reference resolution stays on the screen: the smaller of the two ratios, so a
+    // narrow screen gets a taller canvas and a wide one a wider canvas, and nothing is cut off.
+    Expand,
 };
 
 std::span<const EnumName<CanvasRenderMode>> EnumNames(CanvasRenderMode);
@@ -56,7 +59,8 @@ std::span<const EnumName<CanvasScaleMode>> EnumNames(CanvasScaleMode);
 // is 2^lerp(log2(screen.x / reference.x), log2(screen.y / reference.y), matchWidthOrHeight). The
 // game is landscape and designed at 1280 x 720, so the default matches the height: at 16:9 the
 // canvas is exactly 1280 x 720 units at any window size, at 2:1 it is 1440 x 720 and the extra
-// width goes to the sides, where anchored corner elements move with the screen's edges.
+// width goes to the sides, where anchored corner elements move with the screen's edges. With
+// scaleMode "Expand" the whole reference resolution always fits (a 4:3 screen gets 1280 x 960).
 //
 // Sorting: overlay canvases draw after all cameras by sortingOrder, then in the order they were
 // enabled. A canvas below another canvas draws as part of it unless it sets overrideSorting; then it

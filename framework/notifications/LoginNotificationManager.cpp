@@ -5,6 +5,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/data_objects/LocalizationItem.h"
 #include "framework/notifications/NotificationManager.h"
@@ -67,16 +68,22 @@ void LoginNotificationManager::ClearLoginNotifications()
     // Without the notification manager nothing could be cancelled: the identifiers stay stored.
     Notifications::NotificationManager* notifications = notificationManager.Get();
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    const auto text = store.FindString(PrefsKey);
-    if (!notifications || !text)
+    if (!notifications || !store.HasKey(PrefsKey))
         return;
-    // The stored list is [3, 4, ...]. One that cannot be read (not a list of 32-bit ids) is left as
-    // it is rather than cancel reminders by a guess.
-    const std::optional<std::vector<int>> ids = Engine::FromJsonText<std::vector<int>>(*text, Engine::ReadMode::Strict);
-    if (!ids)
-        return;
-    for (int id : *ids)
-        notifications->DeleteNotification(id);
+    // The stored list is [3, 4, ...]. When it cannot be read (not a list of 32-bit ids, or not text
+    // at all) the reminders it named cannot be picked out; as the notification service holds only
+    // the game's own reminders, all of them are cancelled, so none is left behind as an orphan.
+    const auto text = Engine::FindStoredText(store, PrefsKey);
+    const std::optional<std::vector<int>> ids =
+        text ? Engine::FromJsonText<std::vector<int>>(*text, Engine::ReadMode::Strict) : std::nullopt;
+    if (ids) {
+        for (int id : *ids)
+            notifications->DeleteNotification(id);
+    } else {
+        if (text)
+            Engine::KeepUnreadableValue(store, PrefsKey, "not a list of reminder ids");
+        notifications->DeleteAllNotifications();
+    }
     store.DeleteKey(PrefsKey);
     store.Save();
 }

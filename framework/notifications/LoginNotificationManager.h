@@ -41,7 +41,8 @@ public:
     std::vector<std::shared_ptr<const DataObjects::LoginNotificationDefinition>> notificationDefinitions;
 
     void SendLoginNotifications();
-    // Cancels the stored batch and deletes the key. An unreadable list is left alone.
+    // Cancels the stored batch and deletes the key. When the stored list cannot be read it is kept
+    // aside and every reminder of the game is cancelled instead.
     void ClearLoginNotifications();
 
     // Midnight at the start of the day after now, plus the hours: hour 18 is tomorrow at 18:00, hour

@@ -34,6 +34,12 @@ void NotificationManager::DeleteNotification(int notificationId)
         service->Cancel(notificationId);
 }
 
+void NotificationManager::DeleteAllNotifications()
+{
+    if (Engine::LocalNotificationService* service = Engine::LocalNotificationService::FindCurrent())
+        service->CancelAll();
+}
+
 void NotificationManager::OnCreate() { CreateNotificationChannel(); }
 
 void NotificationManager::OnUpdate()

@@ -26,6 +26,8 @@ public:
                          const std::string& icon);
     // Cancels the notification with that identifier.
     void DeleteNotification(int notificationId);
+    // Cancels every notification the game has scheduled.
+    void DeleteAllNotifications();
 
     static void Reflect(Engine::TypeBuilder<NotificationManager>& type);
 

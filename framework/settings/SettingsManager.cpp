@@ -2,6 +2,7 @@
 
 #include "engine/reflection/FieldCodec.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 
 namespace Modules::Framework::Settings {
 
@@ -16,9 +17,11 @@ Engine::PreferenceType StoredTypeOf(SettingsDataType type)
 
 } // namespace
 
+// A setting stored as another type than it is read as counts as unreadable: it is kept aside (see
+// UnreadableValues.h) and reads as not set.
 std::optional<std::string> SettingsManager::GetValue(const std::string& settingsKey) const
 {
-    return Store().FindString(settingsKey);
+    return Engine::FindStoredText(Store(), settingsKey);
 }
 
 void SettingsManager::SetValue(const std::string& settingsKey, const std::string& settingsValue)
@@ -30,7 +33,7 @@ void SettingsManager::SetValue(const std::string& settingsKey, const std::string
 
 int SettingsManager::GetValueInt(const std::string& settingsKey) const
 {
-    return Store().FindInt(settingsKey).value_or(0);
+    return Engine::FindStoredInt(Store(), settingsKey).value_or(0);
 }
 
 void SettingsManager::SetValueInt(const std::string& settingsKey, int settingsValue)
@@ -50,10 +53,13 @@ void SettingsManager::SetSettingEnabled(const std::string& settingsKey, bool sta
 void SettingsManager::ApplyDefaults()
 {
     for (const SettingsData& entry : defaultSettings) {
-        // A value of the wrong kind cannot be read, so it counts as not stored and the default
-        // replaces it; a readable value is never overwritten.
-        if (Store().FindType(entry.settingsKey) == StoredTypeOf(entry.settingsDataType))
+        // A value of the wrong kind cannot be read: it is kept aside and the default replaces it; a
+        // readable value is never overwritten.
+        const std::optional<Engine::PreferenceType> storedType = Store().FindType(entry.settingsKey);
+        if (storedType == StoredTypeOf(entry.settingsDataType))
             continue;
+        if (storedType)
+            Engine::KeepUnreadableValue(Store(), entry.settingsKey, "a value of another type than the setting's");
         switch (entry.settingsDataType) {
         case SettingsDataType::String: SetValue(entry.settingsKey, entry.settingsValue); break;
         case SettingsDataType::Integer: SetValueInt(entry.settingsKey, entry.settingsValueInt); break;

@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -154,10 +155,12 @@ void MergeGameManager::Load()
     const BoardLimits limits = MakeLimits();
     std::optional<MergeGameState> stored;
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    if (store.HasKey(MergeGameState::StoreKey)) {
-        const std::string text = store.GetString(MergeGameState::StoreKey);
+    if (const auto text = Engine::FindStoredText(store, MergeGameState::StoreKey)) {
         Engine::Log::Info("We got this bro");
-        stored = ReadBoardRecord(text);
+        stored = ReadBoardRecord(*text);
+        // The starter board replaces a record that cannot be read at all; the record is kept.
+        if (!stored)
+            Engine::KeepUnreadableValue(store, MergeGameState::StoreKey, "not a readable board record");
     }
     Engine::Log::Info(std::string("Board record read: ") + (stored ? "yes" : "no"));
 

@@ -6,10 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "framework/currency/managers/CurrencyManager.h"
+#include "framework/game_modes/GameModeManager.h"
 #include "game/decoration/components/DecorationAsset.h"
 #include "game/decoration/manager/DecorationManager.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeGameState.h"
+#include "game/modes/quest/QuestGameModeArgs.h"
 #include "game/quest_system/managers/QuestChapterStateManager.h"
 #include "game/quest_system/managers/QuestStateManager.h"
 #include "game/tutorial/managers/TutorialStateManager.h"
@@ -40,6 +42,12 @@ void ResetPrefs::OnUpdate()
         ResetBoard();
     if (Input::WasKeyPressedThisFrame(Key::A))
         ResetAll();
+    if (Input::WasKeyPressedThisFrame(Key::P))
+        PlayTestQuest(TestQuestPopups);
+    if (Input::WasKeyPressedThisFrame(Key::V))
+        PlayTestQuest(TestQuestVariants);
+    if (Input::WasKeyPressedThisFrame(Key::R))
+        PlayTestQuest(TestQuestSteps);
     if (Input::WasKeyPressedThisFrame(Key::S))
         PlayDecorationAnimation(0);
     if (Input::WasKeyPressedThisFrame(Key::D))
@@ -122,6 +130,17 @@ void ResetPrefs::ResetAll()
         decorations->journal.Clear();
     if (Merge::MergeGameManager* board = Merge::MergeGameManager::Instance)
         board->ResetProgress();
+}
+
+void ResetPrefs::PlayTestQuest(const std::string& questId)
+{
+    if (QuestStateManager* quests = GetScene().FindFirst<QuestStateManager>()) {
+        quests->MarkUnlocked(questId, true);
+        quests->MarkComplete(questId, false);
+        quests->MarkDone(questId, false);
+    }
+    if (auto* modes = GetScene().FindFirst<Framework::GameModes::GameModeManager>())
+        modes->SwitchTo("quest", std::make_shared<Modes::Quest::QuestGameModeArgs>(questId));
 }
 
 void ResetPrefs::PlayDecorationAnimation(int animation)

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace Engine {
 template <class T>
 class TypeBuilder;
@@ -17,18 +19,24 @@ namespace Modules::Game::Utilities {
 //   M  forget the dream board and start it anew from the starter layout
 //   A  delete every stored key (the consent gate asks again on the next start), then reload the
 //      balances, the quest, chapter and hint states, clear the decoration journal and start the board anew
+//   P, V, R  play the test quest "qtp", "qtv" or "qstep" of the story's developer chapter (which play
+//      never reaches): it is made unlocked, not complete and not done, and the quest mode runs it
 //   S, D, F  on the decoration "PoolFlowers 1": show its first look and play its spawn, removal or
 //      change animation
 // A manager that is not in the scene is skipped; its key is deleted all the same.
 class ResetPrefs : public Engine::Component {
 public:
     static constexpr const char* DecorationToAnimate = "PoolFlowers 1";
+    static constexpr const char* TestQuestPopups = "qtp";
+    static constexpr const char* TestQuestVariants = "qtv";
+    static constexpr const char* TestQuestSteps = "qstep";
 
     void CreditTestCurrencies();
     void ResetQuests();
     void ResetCurrencies();
     void ResetBoard();
     void ResetAll();
+    void PlayTestQuest(const std::string& questId);
     // 0: spawn, 1: removal, 2: change.
     void PlayDecorationAnimation(int animation);
 

@@ -9,6 +9,7 @@ game=$1 storetool=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib/new_player.sh"
 save="$work/save/save.db"
 
 # The guided first visit has its own script; this save starts with it finished.
@@ -26,7 +27,7 @@ wait 1.5
 expect-mode login
 tap-text Play
 wait 1
-expect-mode main
+$intro
 expect-object CoinsPanel
 expect-object DreamPointsPanel
 expect-no-object MergeScreen

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The dream board, its popups and the settings at the four screen shapes the game is checked on
-# (4:3, 16:9, 2:1 and 2.2:1), headless, with a screenshot of each: a board with an order ready, the
-# order popup, the level-up popup, the countdown after the order, the question before quitting, the
-# home screen, and both tabs of the settings. The run checks what each screen must say; the
+# (4:3, 16:9, 2:1 and 2.2:1), headless, with a screenshot of each: the loading screen, a board with
+# an order ready, the order popup, the level-up popup, the countdown after the order, the question
+# before quitting, the home screen, and both tabs of the settings. The run checks what each screen must say; the
 # screenshots (in the work folder, one folder per size) are there to be looked at.
 set -uo pipefail
 game=$1 root=$2 store=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib/new_player.sh"
 
 # A player past the guided first visit, one experience point short of level 2, with two level-2
 # flowers on the board for the first order and the starter pair of sprouts on tiles 24 and 25.
@@ -36,7 +37,10 @@ for size in 1024x768 1280x720 1440x720 2400x1080; do
     fail "$size: could not write the board record"
 
   cat > "$shots/board.txt" <<SCRIPT
-frames 150
+frames 40
+expect-object MergeLoading
+screenshot $shots/loading.png
+frames 110
 expect-object MergeScreen
 expect-text ×2
 screenshot $shots/board.png
@@ -80,7 +84,7 @@ tap-text Accept
 wait 1.5
 tap-text Play
 wait 1
-expect-mode main
+$intro
 screenshot $shots/home.png
 tap-object SettingsButton
 wait 1.5
@@ -106,7 +110,7 @@ SCRIPT
 import os, struct, sys
 folder, size = sys.argv[1], sys.argv[2]
 width, height = (int(part) for part in size.split("x"))
-names = ["board", "order_popup", "levelup_popup", "countdown", "quit", "home", "settings_common", "settings_languages"]
+names = ["loading", "board", "order_popup", "levelup_popup", "countdown", "quit", "home", "settings_common", "settings_languages"]
 for name in names:
     with open(os.path.join(folder, name + ".png"), "rb") as png:
         head = png.read(24)

@@ -9,6 +9,7 @@ game=$1 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib/new_player.sh"
 
 play() {
   local name=$1 window=$2 dir="$work/$1"
@@ -21,7 +22,7 @@ tap-text Accept
 wait 1.5
 tap-text Play
 wait 1
-expect-mode main
+$intro
 tap-text Dream
 wait 3
 expect-object MergeScreen

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The story in the real game, headless: a fresh save goes through the consent gate and the title to
-# the home screen and into the story; the first chapter's start popup shows, its intro (two fades
+# The story in the real game, headless: a fresh save goes through the consent gate and the title
+# into the story; the first chapter's start popup shows, its intro (two fades
 # sharing one popup and three dialogue lines) is tapped through, and play returns home. A quest is
 # bought and played and its complete popup fills the chapter's bar to 50%. A second run quits in the
 # middle of the next quest: the third finds the dream points and the quest as before it, plays the
@@ -34,9 +34,7 @@ tap-text Accept
 wait 1.5
 tap-text Play
 wait 1
-expect-mode main
-start-story
-wait 0.5
+# A new player goes from the title straight into the first chapter.
 expect-mode quest
 expect-object ChapterStartPopup
 expect-text "The Dark Lanterns"
@@ -56,12 +54,19 @@ $line
 wait 0.5
 expect-mode main
 expect-no-object QuestStoryPopup
+start-quest no_such_quest
+wait 0.2
+expect-mode main
 start-quest c1_rubble
 wait 1
 $line
-wait 0.5
+# Pip clears the rubble, flowers are planted, the well is mended; then the bench's look is chosen.
+wait 9
 $line
-wait 1
+wait 1.5
+expect-object DecoChooseOption
+tap-object SubmitButton
+wait 1.5
 expect-object QuestCompletePopup
 wait 2.5
 expect-text 50%
@@ -149,6 +154,11 @@ c3 = states(third, "questchapterstates")
 assert q3["c1_lantern"]["complete"] and q3["c2_intro"]["complete"], q3
 assert c3["chapter1"]["complete"] and c3["chapter2"]["unlocked"] and not c3["chapter2"]["complete"], c3
 assert dream(third) == 0, third["currency_state"]
+# Quest starts and first completions reach the analytics service's progression tracker.
+events = [json.loads(line) for line in open(f"{work}/save/outbox/analytics.jsonl")]
+progress = [(e["progression"], e["status"]) for e in events if e.get("event") == "progression"]
+for quest in ("quest_c1_intro", "quest_c1_rubble", "quest_c1_lantern"):
+    assert (quest, 1) in progress and (quest, 2) in progress, progress
 CHECK
 
 [ "$failures" -eq 0 ] && echo "story: all checks passed"

@@ -10,6 +10,7 @@ game=$1 source=$2 storetool=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib/new_player.sh"
 save="$work/save/save.db"
 
 # The guided first visit has its own script; this save starts with it finished.
@@ -26,7 +27,7 @@ wait 1.5
 expect-mode login
 tap-text Play
 wait 1
-expect-mode main
+$intro
 expect-object WorldMap
 expect-object MainScreen
 expect-object Mira
@@ -100,9 +101,10 @@ def value(save, key):
     entry = save[key]
     return json.loads(entry["value"] if isinstance(entry, dict) else entry)
 view = value(first, "worldmapcamera_main")
-# The start view is (-5.5, -1.2) at size 5: the drag moved it right, the wheel zoomed in by one step.
+# The intro hands over the story camera's view, zoomed in on the well (-7.5, -5.4) at size 3, the
+# closest zoom, so the wheel cannot zoom in further; the drag moved the view right.
 assert view["position"]["x"] > -5.0, view
-assert abs(view["orthographicSize"] - 4.0) < 1e-3, view
+assert abs(view["orthographicSize"] - 3.0) < 1e-3, view
 mira = next(s for s in value(first, "characterstates")["items"] if s["characterId"] == "mira")
 start = (-6.4, -3.6)  # Mira stands here on a fresh save
 assert math.dist((mira["position"]["x"], mira["position"]["y"]), start) > 1.0, mira

@@ -3,6 +3,7 @@
 #include "engine/json/Records.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 #include "framework/currency/data_objects/CurrencyDefinitions.h"
 #include "framework/currency/managers/QuantityLedger.h"
 
@@ -67,12 +68,14 @@ void CurrencyManager::InitDefaults() { Ledger::InitDefaults(currencyDefinitions.
 void CurrencyManager::LoadGameState()
 {
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    if (const auto text = store.FindString(PrefsKey)) {
+    if (const auto text = Engine::FindStoredText(store, PrefsKey)) {
         Engine::Log::Info(*text);
         // An unreadable record (not JSON, a wrong member type, an amount beyond the 32-bit range)
-        // leaves the balances as they are; the defaults below fill in what is missing.
+        // is kept aside and leaves the balances as they are; the defaults below fill in what is missing.
         if (auto loaded = Engine::FromJsonText<CurrencyQuantityCollection>(*text, Engine::ReadMode::Strict))
             currencyQuantityCollection = std::move(*loaded);
+        else
+            Engine::KeepUnreadableValue(store, PrefsKey, "not a readable balance record");
     }
     InitDefaults();
     isLoaded = true;

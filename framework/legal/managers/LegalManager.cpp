@@ -2,12 +2,15 @@
 
 #include "engine/reflection/FieldCodec.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 
 namespace Modules::Framework::Legal::Managers {
 
 namespace {
 
-bool IsConfirmed(const char* key) { return Engine::PreferenceStore::Current().FindInt(key) == 1; }
+// A confirmation stored as another type is kept aside and counts as not given: the player is asked
+// again rather than taken to have agreed.
+bool IsConfirmed(const char* key) { return Engine::FindStoredInt(Engine::PreferenceStore::Current(), key) == 1; }
 
 void Confirm(const char* key)
 {

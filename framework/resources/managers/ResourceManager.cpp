@@ -3,6 +3,7 @@
 #include "engine/json/Records.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 #include "framework/currency/managers/QuantityLedger.h"
 #include "framework/resources/data_objects/ResourceDefinitions.h"
 
@@ -59,9 +60,12 @@ void ResourceManager::InitDefaults() { Ledger::InitDefaults(resourceDefinitions.
 void ResourceManager::LoadGameState()
 {
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    if (const auto text = store.FindString(PrefsKey))
+    if (const auto text = Engine::FindStoredText(store, PrefsKey)) {
         if (auto loaded = Engine::FromJsonText<ResourceQuantityCollection>(*text, Engine::ReadMode::Strict))
             resourceQuantityCollection = std::move(*loaded);
+        else
+            Engine::KeepUnreadableValue(store, PrefsKey, "not a readable counter record");
+    }
     InitDefaults();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 #include "game/character/components/CharacterComponent.h"
 #include "game/character/data_objects/CharacterDefinition.h"
 #include "game/character/data_objects/CharacterDefinitions.h"
@@ -72,11 +73,13 @@ void CharacterManager::LoadGameState()
 {
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
     CharacterStateCollection states;
-    if (const auto text = store.FindString(PrefsKey)) {
-        if (auto loaded = Engine::FromJsonText<CharacterStateCollection>(*text, Engine::ReadMode::Strict))
+    if (const auto text = Engine::FindStoredText(store, PrefsKey)) {
+        if (auto loaded = Engine::FromJsonText<CharacterStateCollection>(*text, Engine::ReadMode::Strict)) {
             states = std::move(*loaded);
-        else
+        } else {
             Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+            Engine::KeepUnreadableValue(store, PrefsKey, "not a readable character record");
+        }
     }
     for (const CharacterState& state : states)
         RestoreCharacter(state);

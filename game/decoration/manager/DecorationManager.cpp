@@ -5,6 +5,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 #include "game/decoration/components/DecorationAsset.h"
 #include "game/decoration/data_objects/DecorationAssetCollection.h"
 #include "game/decoration/data_objects/DecorationJournalJson.h"
@@ -176,11 +177,13 @@ void DecorationManager::LoadGameState()
 {
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
     std::optional<DecorationJournal> loaded;
-    if (const auto text = store.FindString(PrefsKey)) {
+    if (const auto text = Engine::FindStoredText(store, PrefsKey)) {
         Engine::Log::Info("<color=orange>" + *text + "</color>");
         loaded = Engine::FromJsonText<DecorationJournal>(*text, Engine::ReadMode::Strict);
-        if (!loaded)
+        if (!loaded) {
             Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+            Engine::KeepUnreadableValue(store, PrefsKey, "not a readable decoration journal");
+        }
     }
     journal = loaded ? std::move(*loaded) : DecorationJournal{};
     RestoreAssets();

@@ -81,7 +81,8 @@ void MergeScreen::OnCreate()
 void MergeScreen::OnUpdate()
 {
     // A desktop window can be resized at any moment; the screen follows at the next frame.
-    if (laidOutScreenSize != glm::ivec2(Engine::Screen::GetWidth(), Engine::Screen::GetHeight()))
+    if (laidOutScreenSize != glm::ivec2(Engine::Screen::GetWidth(), Engine::Screen::GetHeight()) ||
+        laidOutSafeArea != Engine::Screen::GetSafeAreaInsets())
         ApplyLayout();
 }
 
@@ -112,6 +113,7 @@ void MergeScreen::PlaceTilesHolder(float aspect)
 void MergeScreen::ApplyLayout()
 {
     laidOutScreenSize = glm::ivec2(Engine::Screen::GetWidth(), Engine::Screen::GetHeight());
+    laidOutSafeArea = Engine::Screen::GetSafeAreaInsets();
     Engine::Camera* camera = FindBoardCamera();
     if (!camera)
         return;
@@ -128,9 +130,13 @@ void MergeScreen::ApplyLayout()
         backdrop->GetTransform().SetPosition({ cameraPosition.x, cameraPosition.y, at.z });
     }
     if (Engine::RectTransform* root = hud.Get()) {
-        root->SetSizeDelta(view);
+        // The HUD fills the view less the screen's safe area, so its anchored parts stay clear of
+        // notches and rounded corners.
+        const glm::vec4 insets = Engine::Screen::GetSafeAreaInsets() * (view.y / static_cast<float>(Engine::Screen::GetHeight()));
+        root->SetSizeDelta(view - glm::vec2(insets.x + insets.z, insets.y + insets.w));
         const glm::vec3 at = root->GetTransform().GetPosition();
-        root->GetTransform().SetPosition({ cameraPosition.x, cameraPosition.y, at.z });
+        root->GetTransform().SetPosition(
+            { cameraPosition.x + 0.5f * (insets.x - insets.z), cameraPosition.y + 0.5f * (insets.w - insets.y), at.z });
         if (auto* canvas = root->GetSceneObject().FindComponent<Engine::Canvas>())
             canvas->UpdateLayout();
     }

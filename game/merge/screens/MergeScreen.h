@@ -26,9 +26,9 @@ namespace Modules::Game::UI::Screens::Merge {
 // app starts loads it); every later show resumes what stopped while it was hidden.
 //
 // It also fits itself to the display, on every show and whenever the screen changes size: the board
-// camera keeps the whole design area in view, the background and the HUD cover the view (the HUD's
-// parts are anchored to its edges), the board is scaled to fill the HUD's board space and centred in
-// it, and the items are sized to sit inside their tiles.
+// camera keeps the whole design area in view, the background covers the view, the HUD covers it
+// less the screen's safe area (the HUD's parts are anchored to its edges), the board is scaled to
+// fill the HUD's board space and centred in it, and the items are sized to sit inside their tiles.
 class MergeScreen : public Framework::UI::Screens::ScreenBehaviour {
 public:
     // The parent of the board's tiles; its 3D rotation draws the board as a diamond. Its
@@ -82,6 +82,7 @@ private:
     std::optional<Placement> authoredPlacement; // the tile holder as authored, for narrow displays
     float authoredOrthographicSize = 0.0f;      // 0 = not read yet
     glm::ivec2 laidOutScreenSize{ 0 };
+    glm::vec4 laidOutSafeArea{ 0.0f };
     float boardScale = 1.0f;
     float itemSize = 0.0f;
 };

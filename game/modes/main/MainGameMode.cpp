@@ -11,6 +11,8 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "framework/ui/screens/ScreenManager.h"
 #include "game/character/components/CharacterComponent.h"
+#include "game/modes/quest/QuestGameModeStartFirstChapterArgs.h"
+#include "game/quest_system/managers/QuestManager.h"
 #include "game/world_map/camera/WorldMapCameraMain.h"
 #include "game/world_map/camera/WorldMapCameraQuest.h"
 #include "game/world_map/components/WorldMapComponent.h"
@@ -45,6 +47,7 @@ void MainGameMode::Init()
     Engine::Scene& scene = GetScene();
     gameStateManager = scene.FindFirst<Framework::GameState::Managers::GameStateManager>();
     screenManager = scene.FindFirst<Framework::UI::Screens::ScreenManager>();
+    questManager = scene.FindFirst<QuestSystem::Managers::QuestManager>();
     popupManager = scene.FindFirst<::Framework::UI::Popups::PopupManager>();
     worldMap = FindIncludingInactive<WorldMap::Components::WorldMapComponent>(scene);
     worldMapCameraMain = FindIncludingInactive<WorldMap::Camera::WorldMapCameraMain>(scene);
@@ -74,9 +77,18 @@ void MainGameMode::Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> 
 {
     GameModeBehaviour::Activate(std::move(args));
     SetObjectActive(worldMap.Get(), true);
-    SetObjectActive(worldMapCameraQuest.Get(), false);
     SetObjectActive(worldMapCameraMain.Get(), true);
     isTapPending = false;
+    const QuestSystem::Managers::QuestManager* quests = questManager.Get();
+    if (quests && !quests->IsFirstChapterUnlocked()) {
+        // A new player: the story begins at once, and the main screen is not shown on this entry.
+        if (auto* modes = gameModeManager.Get()) {
+            modes->SwitchTo("quest", std::make_shared<Quest::QuestGameModeStartFirstChapterArgs>());
+            return;
+        }
+    }
+    SetObjectActive(worldMapCameraQuest.Get(), false);
+    SetObjectActive(worldMapCameraMain.Get(), true);
     if (auto* screens = screenManager.Get())
         screens->Show(screenId);
 }

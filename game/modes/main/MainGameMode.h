@@ -37,11 +37,16 @@ class WorldMapCameraQuest;
 namespace Modules::Game::Character::Components {
 class CharacterComponent;
 }
+namespace Modules::Game::QuestSystem::Managers {
+class QuestManager;
+}
 
 namespace Modules::Game::Modes::Main {
 
 // The player's home: the village map seen through the main camera, with the main screen over it.
-// A tap on the map sends the player's character walking there. Coming back to it from the story or
+// Its template comes before the quest mode's in the game mode manager's list: the quest mode switches
+// the story's camera off when it is built. A tap on the map sends the player's character walking
+// there. Coming back to it from the story or
 // the dream board saves all game state, so what was earned there is kept even if the game ends
 // before the next save.
 //   {"type": "MainGameMode", "gameModeId": "main", "screenId": "main", "playerCharacterId": "mira"}
@@ -57,13 +62,15 @@ public:
     Engine::Ref<Framework::GameModes::GameModeManager> gameModeManager;
     Engine::Ref<Framework::GameState::Managers::GameStateManager> gameStateManager;
     Engine::Ref<Framework::UI::Screens::ScreenManager> screenManager;
+    Engine::Ref<QuestSystem::Managers::QuestManager> questManager;
     Engine::Ref<WorldMap::Components::WorldMapComponent> worldMap;
     Engine::Ref<WorldMap::Camera::WorldMapCameraMain> worldMapCameraMain;
     Engine::Ref<WorldMap::Camera::WorldMapCameraQuest> worldMapCameraQuest;
     Engine::Ref<Character::Components::CharacterComponent> characterComponent;
 
     void Init() override;
-    // Shows the map, its main camera and the main screen.
+    // Shows the map, its main camera and the main screen. A new player, for whom no chapter of the
+    // story is open yet, goes on at once into the story's first chapter instead.
     void Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args) override;
     // Switches the main camera off and hands its view to the quest camera.
     void Deactivate() override;

@@ -20,6 +20,7 @@ LB_RECORD_NON_INTRUSIVE(QuestChapterStateCollection, items)
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 
 #include <string>
 #include <type_traits>
@@ -55,21 +56,23 @@ auto* GetOrCreateState(Collection& collection, const std::string& id, bool isDef
 }
 
 // Replaces the collection with the stored one. Text that does not read as the record (not JSON, a
-// member of the wrong type) is warned about and leaves the collection as it was; the text stays in
-// the store until the next save overwrites it. States of ids that no longer exist are kept.
+// member of the wrong type) is warned about, copied aside (see UnreadableValues.h) and leaves the
+// collection as it was. States of ids that no longer exist are kept.
 template <class Collection>
 void LoadStates(Collection& collection, const ProgressStateTexts& texts)
 {
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    const auto text = store.FindString(texts.prefsKey);
+    const auto text = Engine::FindStoredText(store, texts.prefsKey);
     if (!text)
         return;
     if (texts.logsRecords)
         Engine::Log::Info(*text);
-    if (auto loaded = Engine::FromJsonText<Collection>(*text, Engine::ReadMode::Strict))
+    if (auto loaded = Engine::FromJsonText<Collection>(*text, Engine::ReadMode::Strict)) {
         collection = std::move(*loaded);
-    else
+    } else {
         Engine::Log::Warning(std::string("Failed to deserialize ") + texts.prefsKey);
+        Engine::KeepUnreadableValue(store, texts.prefsKey, "not a readable state record");
+    }
 }
 
 template <class Collection>

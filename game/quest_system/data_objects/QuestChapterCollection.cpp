@@ -42,9 +42,10 @@ private:
 
 const QuestChapterDefinition* QuestChapterCollection::FindById(std::string_view chapterId) const
 {
-    for (const auto& chapter : chapters)
-        if (chapter && chapter->chapterId == chapterId)
-            return chapter.get();
+    for (const auto* list : { &chapters, &developerChapters })
+        for (const auto& chapter : *list)
+            if (chapter && chapter->chapterId == chapterId)
+                return chapter.get();
     return nullptr;
 }
 
@@ -58,10 +59,11 @@ const QuestChapterDefinition* QuestChapterCollection::FindNextById(std::string_v
 
 const QuestDefinition* QuestChapterCollection::FindQuestDefinition(std::string_view questId) const
 {
-    for (const auto& chapter : chapters)
-        if (chapter)
-            if (const QuestDefinition* quest = chapter->FindById(questId))
-                return quest;
+    for (const auto* list : { &chapters, &developerChapters })
+        for (const auto& chapter : *list)
+            if (chapter)
+                if (const QuestDefinition* quest = chapter->FindById(questId))
+                    return quest;
     return nullptr;
 }
 
@@ -76,14 +78,15 @@ bool QuestChapterCollection::Validate() const
 {
     IdTally chapterIds;
     IdTally questIds;
-    for (const auto& chapter : chapters) {
-        if (!chapter)
-            continue;
-        chapterIds.Count(chapter->chapterId);
-        for (const auto& quest : *chapter)
-            if (quest)
-                questIds.Count(quest->questId);
-    }
+    for (const auto* list : { &chapters, &developerChapters })
+        for (const auto& chapter : *list) {
+            if (!chapter)
+                continue;
+            chapterIds.Count(chapter->chapterId);
+            for (const auto& quest : *chapter)
+                if (quest)
+                    questIds.Count(quest->questId);
+        }
     const bool chaptersRepeat = chapterIds.WarnRepeated("Duplicated chapterId: ");
     const bool questsRepeat = questIds.WarnRepeated("Duplicated questId: ");
     return !chaptersRepeat && !questsRepeat;
@@ -91,7 +94,7 @@ bool QuestChapterCollection::Validate() const
 
 void QuestChapterCollection::Reflect(Engine::TypeBuilder<QuestChapterCollection>& type)
 {
-    type.Field("chapters", &QuestChapterCollection::chapters);
+    type.Field("chapters", &QuestChapterCollection::chapters).Field("developerChapters", &QuestChapterCollection::developerChapters);
 }
 
 } // namespace Modules::Game::QuestSystem::DataObjects

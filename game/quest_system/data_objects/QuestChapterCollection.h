@@ -19,9 +19,14 @@ class QuestDefinition;
 
 // The root of the story: the chapters in play order; the first is where a new player starts.
 // Lookups answer the first match in list order (a duplicate id later on never wins) and log nothing.
+//
+// developerChapters hold the testers' quests (started by developer keys): the lookups by id find them
+// after the story's chapters, but they are outside the play order (enumeration, FindNextById and the
+// first chapter), so play never reaches them.
 class QuestChapterCollection : public Engine::Asset {
 public:
     std::vector<std::shared_ptr<const QuestChapterDefinition>> chapters;
+    std::vector<std::shared_ptr<const QuestChapterDefinition>> developerChapters;
 
     const QuestChapterDefinition* FindById(std::string_view chapterId) const;
     // The chapter after the first one with the id; null for the last chapter or an unknown id.

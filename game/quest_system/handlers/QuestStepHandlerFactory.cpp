@@ -2,15 +2,29 @@
 
 #include "engine/scene/Scene.h"
 #include "game/quest_system/data_objects/steps/QuestStepBackground.h"
+#include "game/quest_system/data_objects/steps/QuestStepBubble.h"
+#include "game/quest_system/data_objects/steps/QuestStepChooseOption.h"
 #include "game/quest_system/data_objects/steps/QuestStepDelay.h"
 #include "game/quest_system/data_objects/steps/QuestStepFade.h"
+#include "game/quest_system/data_objects/steps/QuestStepMoveCamera.h"
+#include "game/quest_system/data_objects/steps/QuestStepMoveCharacter.h"
+#include "game/quest_system/data_objects/steps/QuestStepPlaceObject.h"
 #include "game/quest_system/data_objects/steps/QuestStepPlayerCharacterAnimation.h"
+#include "game/quest_system/data_objects/steps/QuestStepRemoveObject.h"
+#include "game/quest_system/data_objects/steps/QuestStepReplaceVariant.h"
 #include "game/quest_system/data_objects/steps/QuestStepStory.h"
 #include "game/quest_system/data_objects/steps/QuestStepUnlockRoom.h"
 #include "game/quest_system/handlers/QuestStepBackgroundHandler.h"
+#include "game/quest_system/handlers/QuestStepBubbleHandler.h"
+#include "game/quest_system/handlers/QuestStepChooseOptionHandler.h"
 #include "game/quest_system/handlers/QuestStepDelayHandler.h"
 #include "game/quest_system/handlers/QuestStepFadeHandler.h"
+#include "game/quest_system/handlers/QuestStepMoveCameraHandler.h"
+#include "game/quest_system/handlers/QuestStepMoveCharacterHandler.h"
+#include "game/quest_system/handlers/QuestStepPlaceObjectHandler.h"
 #include "game/quest_system/handlers/QuestStepPlayerCharacterAnimationHandler.h"
+#include "game/quest_system/handlers/QuestStepRemoveObjectHandler.h"
+#include "game/quest_system/handlers/QuestStepReplaceVariantHandler.h"
 #include "game/quest_system/handlers/QuestStepStoryHandler.h"
 #include "game/quest_system/handlers/QuestStepUnlockRoomHandler.h"
 
@@ -33,6 +47,14 @@ void QuestStepHandlerFactory::InitHandlers()
     Map<QuestStepFade, QuestStepFadeHandler>();
     Map<QuestStepBackground, QuestStepBackgroundHandler>();
     Map<QuestStepDelay, QuestStepDelayHandler>();
+    // The steps that change the world map.
+    Map<QuestStepMoveCamera, QuestStepMoveCameraHandler>();
+    Map<QuestStepMoveCharacter, QuestStepMoveCharacterHandler>();
+    Map<QuestStepBubble, QuestStepBubbleHandler>();
+    Map<QuestStepChooseOption, QuestStepChooseOptionHandler>();
+    Map<QuestStepPlaceObject, QuestStepPlaceObjectHandler>();
+    Map<QuestStepRemoveObject, QuestStepRemoveObjectHandler>();
+    Map<QuestStepReplaceVariant, QuestStepReplaceVariantHandler>();
     // The story opens rooms, and characters may play an animation on cue.
     Map<QuestStepUnlockRoom, QuestStepUnlockRoomHandler>();
     Map<QuestStepPlayerCharacterAnimation, QuestStepPlayerCharacterAnimationHandler>();

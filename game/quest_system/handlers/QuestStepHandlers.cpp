@@ -5,6 +5,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/popups/PopupManager.h"
+#include "game/character/components/CharacterComponent.h"
+#include "game/character/managers/CharacterManager.h"
 #include "framework/ui/screens/ScreenManager.h"
 #include "game/quest_system/data_objects/steps/QuestStepBackground.h"
 #include "game/quest_system/data_objects/steps/QuestStepDelay.h"
@@ -134,10 +136,12 @@ void QuestStepUnlockRoomHandler::OnStart()
 void QuestStepPlayerCharacterAnimationHandler::OnStart()
 {
     const QuestStepPlayerCharacterAnimation* step = GetStep<QuestStepPlayerCharacterAnimation>();
-    if (step) {
-        // Characters stand on the map as scene objects named by their id, like every step target.
-        Engine::SceneObject* character = GetScene().FindObjectByName(step->characterId);
-        Engine::Animator* animator = character ? character->FindComponentInChildren<Engine::Animator>() : nullptr;
+    auto* characters = GetScene().FindFirst<Character::Managers::CharacterManager>();
+    if (!characters) {
+        Engine::Log::Warning("Missing CharacterManager");
+    } else if (step) {
+        Character::Components::CharacterComponent* character = characters->FindById(step->characterId);
+        Engine::Animator* animator = character ? character->animator.Get() : nullptr;
         if (!animator)
             Engine::Log::Warning("Missing character: " + step->characterId);
         else

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 
 namespace Modules::Game::Tutorial::Managers {
 
@@ -26,13 +27,16 @@ bool TutorialStateManager::IsTutorialDone(const std::string& tutorialId) const
 
 void TutorialStateManager::LoadGameState()
 {
-    const auto text = Engine::PreferenceStore::Current().FindString(PrefsKey);
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    const auto text = Engine::FindStoredText(store, PrefsKey);
     if (!text)
         return;
-    if (auto loaded = Engine::FromJsonText<DataObjects::TutorialStateCollection>(*text, Engine::ReadMode::Strict))
+    if (auto loaded = Engine::FromJsonText<DataObjects::TutorialStateCollection>(*text, Engine::ReadMode::Strict)) {
         tutorialStateCollection = std::move(*loaded);
-    else
+    } else {
         Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+        Engine::KeepUnreadableValue(store, PrefsKey, "not a readable tutorial record");
+    }
 }
 
 void TutorialStateManager::SaveGameState()

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 #include "framework/utilities/Vector2DataJson.h"
 #include "game/world_map/camera/WorldMapCamera.h"
 #include "game/world_map/camera/WorldMapCameraStateData.h"
@@ -26,12 +27,13 @@ void WorldMapCameraStateComponent::LoadGameState()
     WorldMapCamera* view = worldMapCamera.Get();
     if (PrefsKey.empty() || !view || !view->GetCamera())
         return;
-    const auto text = store.FindString(PrefsKey);
+    const auto text = Engine::FindStoredText(store, PrefsKey);
     if (!text)
         return;
     const auto data = Engine::FromJsonText<WorldMapCameraStateData>(*text, Engine::ReadMode::Strict);
     if (!data || !data->position.IsFinite() || !std::isfinite(data->orthographicSize) || !(data->orthographicSize > 0.0f)) {
         Engine::Log::Warning("Failed to deserialize " + PrefsKey);
+        Engine::KeepUnreadableValue(store, PrefsKey, "not a readable camera record");
         return;
     }
     // A size beyond what the camera's zoom allows (edited or damaged saves) is brought into range.

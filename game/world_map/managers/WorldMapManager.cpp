@@ -4,6 +4,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/UnreadableValues.h"
 #include "game/world_map/components/WorldMapRoomComponent.h"
 #include "game/world_map/data_objects/WorldMapRoomStateJson.h"
 
@@ -50,11 +51,13 @@ void WorldMapManager::LoadGameState()
 {
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
     std::optional<WorldMapRoomStateCollection> loaded;
-    if (const auto text = store.FindString(PrefsKey)) {
+    if (const auto text = Engine::FindStoredText(store, PrefsKey)) {
         Engine::Log::Info(*text);
         loaded = Engine::FromJsonText<WorldMapRoomStateCollection>(*text, Engine::ReadMode::Strict);
-        if (!loaded)
+        if (!loaded) {
             Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+            Engine::KeepUnreadableValue(store, PrefsKey, "not a readable room record");
+        }
     }
     worldMapRoomStateCollection = loaded ? std::move(*loaded) : WorldMapRoomStateCollection{};
     RestoreRooms();

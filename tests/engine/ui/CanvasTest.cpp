@@ -52,6 +52,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CanvasTest : public Testing::UiFixture {};
 
+TEST_F(CanvasTest, ExpandKeepsTheWholeDesignOnNarrowAndWideScreens)
+{
+    canvas->SetScaleMode(Engine::CanvasScaleMode::Expand);
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 canvasSize;
+    };
+    for (const Case c : { Case{ { 1024, 768 }, { 1280, 960 } }, Case{ { 1280, 720 }, { 1280, 720 } },
+                          Case{ { 2400, 1080 }, { 1600, 720 } } }) {
+        Screen::SetSize(c.screen.x, c.screen.y);
+        canvas->UpdateLayout();
+        const glm::vec2 size = canvasObject->FindComponent<RectTransform>()->GetSize();
+        EXPECT_NEAR(size.x, c.canvasSize.x, 0.01) << c.screen.x;
+        EXPECT_NEAR(size.y, c.canvasSize.y, 0.01) << c.screen.x;
+    }
+    Screen::SetSize(1280, 720);
+}
+
 TEST_F(CanvasTest, CornerAnchoredElementsFollowTheScreensEdges)
 {
     auto& box = AddBox("coins", { 0, 0 }, { 200, 64 });

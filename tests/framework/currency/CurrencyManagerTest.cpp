@@ -160,7 +160,7 @@ TEST_F(CurrencyManagerTest, LoadAddsMissingDefaultsAndKeepsWhatIsStored)
               R"({"currencyId":2,"amount":5}]})");
 }
 
-TEST_F(CurrencyManagerTest, AnUnreadableRecordIsIgnoredSilentlyAndTheDefaultsApply)
+TEST_F(CurrencyManagerTest, AnUnreadableRecordIsKeptAsideWithAWarningAndTheDefaultsApply)
 {
     const char* broken[] = {
         "not json",
@@ -177,7 +177,8 @@ TEST_F(CurrencyManagerTest, AnUnreadableRecordIsIgnoredSilentlyAndTheDefaultsApp
         manager->LoadGameState();
         EXPECT_EQ(manager->GetAmount(1), 100);
         EXPECT_EQ(manager->GetAmount(2), 5);
-        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Unreadable stored value of 'currency_state'"), 1);
+        log.Clear();
     }
     // The largest balance still reads.
     GetStore().SetString("currency_state", R"({"items":[{"currencyId":1,"amount":2147483647}]})");

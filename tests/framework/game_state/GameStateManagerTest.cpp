@@ -89,6 +89,21 @@ TEST_F(GameStateManagerTest, SaveIsOneCommitForAllComponents)
     EXPECT_FALSE(store.HasUnsavedChanges());
 }
 
+TEST_F(GameStateManagerTest, NothingIsWrittenWhileSavesAreHeld)
+{
+    Engine::Scene& scene = GetScene();
+    auto& manager = scene.CreateObject("state").AddComponent<GameStateManager>();
+    Counter& counter = scene.CreateObject("one").AddComponent<Counter>("one");
+    Step();
+    counter.value = 3;
+    manager.SetSavesHeld(true);
+    manager.Save();
+    EXPECT_FALSE(GetStore().HasKey("one"));
+    manager.SetSavesHeld(false);
+    manager.Save();
+    EXPECT_EQ(GetStore().GetInt("one", 0), 3);
+}
+
 // Dies in the middle of a save, as a phone does when its battery runs out.
 class Crasher : public GameStateComponent {
 public:

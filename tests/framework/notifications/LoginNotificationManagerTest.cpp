@@ -149,15 +149,28 @@ TEST_F(LoginNotificationManagerTest, ClearCancelsExactlyTheStoredBatchAndRemoves
     EXPECT_EQ(service.GetCancelCalls().size(), 2u);
 }
 
-TEST_F(LoginNotificationManagerTest, AnUnreadableIdListIsLeftAlone)
+TEST_F(LoginNotificationManagerTest, AnUnreadableIdListIsKeptAsideAndEveryReminderOfTheGameIsCancelled)
 {
+    int cancelAlls = 0;
     for (const char* text : { "not json", "[1, \"2\"]", "[4294967297]", "{\"items\": []}" }) {
         SCOPED_TRACE(text);
+        EnterLoginAt("2026-06-01T10:00");
         GetStore().SetString("loginNotificationIds", text);
         manager->ClearLoginNotifications();
-        EXPECT_TRUE(service.GetCancelCalls().empty());
-        EXPECT_EQ(GetStore().FindString("loginNotificationIds"), text);
+        // The ids are lost, so no reminder can be picked out: all of the game's own go, none is orphaned.
+        EXPECT_EQ(service.GetCancelAllCount(), ++cancelAlls);
+        EXPECT_TRUE(service.GetPending().empty());
+        EXPECT_FALSE(GetStore().HasKey("loginNotificationIds"));
+        bool isKept = false;
+        for (const Engine::PreferenceEntry& entry : GetStore().Entries())
+            isKept |= entry.key.starts_with("loginNotificationIds.unreadable-") && entry.value == Engine::PreferenceValue(std::string(text));
+        EXPECT_TRUE(isKept);
     }
+    // The same for a value of another type.
+    GetStore().SetInt("loginNotificationIds", 3);
+    manager->ClearLoginNotifications();
+    EXPECT_EQ(service.GetCancelAllCount(), ++cancelAlls);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Unreadable stored value of 'loginNotificationIds'"), 5);
 }
 
 TEST_F(LoginNotificationManagerTest, AReminderIsShownWhenItFallsDueWhileTheGameRuns)

@@ -89,7 +89,9 @@ TEST_F(ResourceManagerTest, TheRecordUsesResourceIdsAndLoadsAndSavesWithoutLoggi
     GetStore().SetString("resource_state", R"({"items":[{"resourceId":4,"amount":9999999999}]})");
     manager->resourceQuantityCollection = {};
     manager->LoadGameState();
-    EXPECT_EQ(manager->GetAmount(4), 0); // unreadable: the default applies
+    EXPECT_EQ(manager->GetAmount(4), 0); // unreadable: the default applies, and the record is kept
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Unreadable stored value of 'resource_state'"), 1);
+    log.Clear();
     GetStore().SetString("resource_state", R"({"items":[{"resourceId":4,"amount":12}]})");
     manager->LoadGameState();
     EXPECT_EQ(manager->GetAmount(4), 12);

@@ -1,4 +1,5 @@
 #include "support/RuntimeFixture.h"
+#include "support/ReturningPlayer.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
@@ -154,6 +155,7 @@ TEST_F(StartContentTest, TheSettingsPopupSwitchesSoundAndChoosesALanguage)
 TEST_F(StartContentTest, AChosenLanguageShowsAtOnceInEveryLabelOnScreen)
 {
     Engine::Audio::Initialize(Engine::AudioOptions{ false });
+    Testing::SetReturningPlayer(GetStore());
     GetScene().InstantiateRoots(*content.Load<Engine::Prefab>("scenes/game.scene.json"));
     Step(2);
     GetScene().FindFirst<Modules::Framework::GameModes::GameModeManager>()->SwitchTo("main");

@@ -26,6 +26,7 @@ protected:
     ~GameBoardFixture() override
     {
         Engine::Screen::SetSize(Engine::Screen::DesignWidth, Engine::Screen::DesignHeight);
+        Engine::Screen::SetSafeAreaInsets(glm::vec4(0.0f));
         Engine::ContentLibrary::SetCurrent(nullptr);
         Engine::Audio::Shutdown();
     }

@@ -1,4 +1,5 @@
 #include "support/RuntimeFixture.h"
+#include "support/ReturningPlayer.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Prefab.h"
@@ -45,6 +46,7 @@ protected:
             GetStore().SetInt("legal.tos", 1);
             GetStore().SetInt("legal.privacy", 1);
         }
+        Testing::SetReturningPlayer(GetStore());
         GetScene().InstantiateRoots(*gameContent.Load<Engine::Prefab>("scenes/game.scene.json"));
         Step(2);
         modes = GetScene().FindFirst<GameModeManager>();

@@ -4,6 +4,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/input/Input.h"
 #include "framework/currency/managers/CurrencyManager.h"
+#include "framework/game_modes/GameModeBehaviour.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "game/decoration/components/DecorationAsset.h"
 #include "game/decoration/components/DecorationComponent.h"
@@ -13,6 +14,11 @@
 #include "game/merge/Resource.h"
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
+#include "game/quest_system/data_objects/QuestChapterCollection.h"
+#include "game/quest_system/data_objects/QuestChapterDefinition.h"
+#include "game/quest_system/data_objects/QuestDefinition.h"
+#include "game/quest_system/managers/QuestManager.h"
+#include "game/quest_system/managers/QuestStateManager.h"
 #include "game/tutorial/managers/TutorialStateManager.h"
 #include "game/utilities/ResetPrefs.h"
 
@@ -160,6 +166,68 @@ TEST_F(ResetPrefsTest, KeyMStartsTheBoardAnewAndKeepsEverythingElse)
     EXPECT_NE(GetScene().FindObjectByName("TutorialHole"), nullptr);
 }
 
+TEST_F(ResetPrefsTest, KeysPVAndRPlayTheTestQuestsAgainWhateverTheirState)
+{
+    using Modules::Game::QuestSystem::Managers::QuestManager;
+    using Modules::Game::QuestSystem::Managers::QuestStateManager;
+    const std::vector<std::pair<Engine::Key, std::string>> cases = { { Engine::Key::P, "qtp" }, { Engine::Key::V, "qtv" }, { Engine::Key::R, "qstep" } };
+    for (const auto& [key, questId] : cases) {
+        SCOPED_TRACE(questId);
+        GetScene().DestroyAll();
+        Step();
+        GetStore().DeleteAll();
+        StartGame();
+        // Played to the end before: complete and done.
+        auto* states = GetScene().FindFirst<QuestStateManager>();
+        states->MarkUnlocked(questId, true);
+        states->MarkComplete(questId, true);
+        states->MarkDone(questId, true);
+        auto* modes = GetScene().FindFirst<Modules::Framework::GameModes::GameModeManager>();
+        modes->SwitchTo("main");
+        Step(2);
+
+        Engine::Input::KeyDown(key);
+        Step();
+        Engine::Input::KeyUp(key);
+        EXPECT_TRUE(states->IsQuestUnlocked(questId));
+        EXPECT_FALSE(states->IsQuestComplete(questId));
+        EXPECT_FALSE(states->IsQuestDone(questId));
+        ASSERT_NE(modes->FindActiveGameMode(), nullptr);
+        EXPECT_EQ(modes->FindActiveGameMode()->gameModeId, "quest");
+        const auto* context = GetScene().FindFirst<QuestManager>()->GetContext();
+        ASSERT_NE(context, nullptr);
+        ASSERT_NE(context->questDefinition, nullptr);
+        EXPECT_EQ(context->questDefinition->questId, questId);
+        EXPECT_EQ(Currencies().GetAmount(2), 7) << "test quests are free";
+    }
+}
+
+TEST_F(ResetPrefsTest, TheTestQuestsLieOutsideThePlayedStory)
+{
+    auto story = gameContent.Load<Modules::Game::QuestSystem::DataObjects::QuestChapterCollection>("story/story.json");
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(story->Validate());
+    for (const char* questId : { "qtp", "qtv", "qstep" }) {
+        SCOPED_TRACE(questId);
+        EXPECT_NE(story->FindQuestDefinition(questId), nullptr);
+        // Nothing of the play order holds them, and nothing unlocks them.
+        for (const auto& chapter : *story) {
+            EXPECT_EQ(chapter->FindById(questId), nullptr);
+            for (const auto& quest : *chapter)
+                for (const std::string& unlocked : quest->unlockOnComplete)
+                    EXPECT_NE(unlocked, questId);
+        }
+    }
+    ASSERT_FALSE(story->developerChapters.empty());
+    const std::string devChapter = story->developerChapters.front()->chapterId;
+    EXPECT_NE(story->FindById(devChapter), nullptr);
+    EXPECT_NE(story->FirstChapterId(), devChapter);
+    for (const auto& chapter : *story) {
+        const auto* next = story->FindNextById(chapter->chapterId);
+        EXPECT_TRUE(!next || next->chapterId != devChapter);
+    }
+}
+
 TEST_F(ResetPrefsTest, KeysSDAndFAnimateThePoolFlowersInTheirFirstLook)
 {
     StartGame("scenes/village.scene.json");
@@ -200,8 +268,10 @@ protected:
 TEST_F(ResetPrefsWithoutDevTest, TheKeysDoNothing)
 {
     StartGame();
-    for (const Engine::Key key : { Engine::Key::G, Engine::Key::Q, Engine::Key::C, Engine::Key::M, Engine::Key::A })
+    for (const Engine::Key key : { Engine::Key::G, Engine::Key::Q, Engine::Key::C, Engine::Key::M, Engine::Key::A, Engine::Key::P, Engine::Key::V, Engine::Key::R })
         Press(key);
+    EXPECT_NE(GetScene().FindFirst<Modules::Game::QuestSystem::Managers::QuestManager>()->GetState(),
+              Modules::Game::QuestSystem::DataObjects::QuestManagerState::QuestRunning);
     EXPECT_EQ(Currencies().GetAmount(1), 500);
     for (const char* key : { "currency_state", "queststates", "questchapterstates", "tutorialstates", "legal.tos" })
         EXPECT_TRUE(Has(key)) << key;

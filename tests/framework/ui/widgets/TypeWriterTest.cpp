@@ -119,6 +119,20 @@ TEST_F(TypeWriterTest, ANewTextWhileWritingRestartsWithoutFinishingTheOldOne)
     EXPECT_FALSE(writer->IsWriting());
 }
 
+TEST_F(TypeWriterTest, CompletingShowsTheWholeTextAtOnceAndFinishesOnce)
+{
+    Write("Hello there");
+    Step(3);
+    writer->CompleteText();
+    EXPECT_EQ(label->GetText(), "Hello there");
+    EXPECT_FALSE(writer->IsWriting());
+    EXPECT_EQ(finishFrames.size(), 1u);
+    writer->CompleteText(); // nothing is being written any more
+    Step(60);
+    EXPECT_EQ(label->GetText(), "Hello there");
+    EXPECT_EQ(finishFrames.size(), 1u);
+}
+
 TEST_F(TypeWriterTest, AListenerMayStartTheNextTextWhenOneFinishes)
 {
     // "A" finishes, its listener writes "" which finishes at once, whose listener writes "Hi".

@@ -1,4 +1,5 @@
 #include "support/RuntimeFixture.h"
+#include "support/ReturningPlayer.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Prefab.h"
@@ -48,6 +49,7 @@ TEST_F(BoardOpeningTest, DreamShowsTheBoardWithItsRealValuesAfterTheLoadingScree
     board.slotLevels = { 3, 2, 4 };
     board.tutorialStage = 2;
     GetStore().SetString("merge_game_state", Modules::Game::Merge::WriteBoardRecord(board));
+    Testing::SetReturningPlayer(GetStore());
     GetScene().InstantiateRoots(*gameContent.Load<Engine::Prefab>("scenes/game.scene.json"));
     Step(2);
     GetScene().FindFirst<Modules::Framework::GameModes::GameModeManager>()->SwitchTo("main");

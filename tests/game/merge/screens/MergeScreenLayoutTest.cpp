@@ -144,6 +144,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenShape{ 1680, 1050, { -801.0f, -423.0f }, { 61.8f, -2.8f, 44.03f } }, // 16:10
                       ScreenShape{ 1584, 720, { -801.8f, -423.1f }, { 61.85f, -1.3f, 45.0f } }));  // 2.2:1
 
+// A phone with a notch on the left and a bar at the bottom: the HUD keeps clear of both, and the
+// backdrop still fills the screen.
+class MergeScreenSafeAreaTest : public Testing::Merge::GameBoardFixture {};
+
+TEST_F(MergeScreenSafeAreaTest, TheHudStaysInsideTheSafeArea)
+{
+    const glm::vec4 insets{ 120.0f, 0.0f, 40.0f, 30.0f }; // left, top, right, bottom in pixels
+    Engine::Screen::SetSafeAreaInsets(insets);
+    MergeScreen& screen = OpenBoard(2400, 1080);
+    const Engine::Camera* camera = Engine::Camera::FindMain();
+    const glm::vec2 centre(camera->GetTransform().GetPosition());
+    const glm::vec2 view = camera->GetViewSize();
+    const float unitsPerPixel = view.y / 1080.0f;
+    Box safe;
+    safe.Add(glm::vec3(centre - view * 0.5f + glm::vec2(insets.x, insets.w) * unitsPerPixel, 0.0f));
+    safe.Add(glm::vec3(centre + view * 0.5f - glm::vec2(insets.z, insets.y) * unitsPerPixel, 0.0f));
+    for (Engine::Graphic* graphic : screen.hud->GetSceneObject().FindComponentsInChildren<Engine::Graphic>()) {
+        if (auto* rect = graphic->GetSceneObject().FindComponent<Engine::RectTransform>()) {
+            EXPECT_TRUE(CornersOf(*rect).IsInside(safe)) << graphic->GetSceneObject().GetName();
+        }
+    }
+    Box all;
+    all.Add(glm::vec3(centre - view * 0.5f, 0.0f));
+    all.Add(glm::vec3(centre + view * 0.5f, 0.0f));
+    EXPECT_TRUE(all.IsInside(CornersOf(screen.background->GetTransform(), screen.background->GetLocalBounds())));
+
+    // A device turned the other way reports other insets; the screen follows in the next frame.
+    Engine::Screen::SetSafeAreaInsets(glm::vec4(0.0f));
+    Step();
+    const Box home = CornersOf(*GetScene().FindObjectByName("Home")->FindComponent<Engine::RectTransform>());
+    EXPECT_LT(home.min.x, safe.min.x) << "the home button moved back toward the edge";
+}
+
 TEST(MergeScreenLayoutMath, NarrowDisplaysSeeTheFullDesignWidth)
 {
     EXPECT_FLOAT_EQ(MergeScreenLayout::FitOrthographicSize(16.0f / 9.0f, 360.0f, { 1280.0f, 720.0f }), 360.0f);

@@ -4,6 +4,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/Prefab.h"
 #include "engine/ui/Image.h"
+#include "game/character/components/CharacterComponent.h"
+#include "game/character/managers/CharacterManager.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/screens/ScreenManager.h"
 #include "game/quest_system/data_objects/steps/QuestStepBackground.h"
@@ -143,21 +145,29 @@ TEST_F(QuestStepHandlersTest, AnUnlockRoomStepWithoutAWorldMapWarnsAndTheStoryGo
     EXPECT_EQ(manager->GetState(), QuestManagerState::QuestCompleted);
 }
 
-TEST_F(QuestStepHandlersTest, AnAnimationStepSetsTheTriggerOnTheCharactersAnimator)
+TEST_F(QuestStepHandlersTest, AnAnimationStepSetsTheTriggerOnTheCharactersAnimatorAndAMissingCharacterIsWarnedAbout)
 {
     auto wave = std::make_shared<Modules::Game::QuestSystem::DataObjects::Steps::QuestStepPlayerCharacterAnimation>();
     wave->characterId = "tobin";
     wave->animation = "Wave";
-    Engine::SceneObject& tobin = GetScene().CreateObject("tobin");
+    Engine::SceneObject& tobin = GetScene().CreateObject("Tobin");
     auto& animator = GetScene().CreateObject("Body", &tobin).AddComponent<Engine::Animator>();
+    auto& character = tobin.AddComponent<Modules::Game::Character::Components::CharacterComponent>();
+    character.characterId = "tobin";
+    character.animator = &animator;
+    GetScene().CreateObject("Characters").AddComponent<Modules::Game::Character::Managers::CharacterManager>();
     auto controller = std::make_shared<Engine::AnimatorController>();
     controller->parameters = { { "Wave", Engine::AnimatorParameterType::Trigger } };
     controller->states = { Engine::AnimatorState{ "Idle" } };
     animator.SetController(controller);
-    StartWithSteps({ wave });
+    auto ghost = std::make_shared<Modules::Game::QuestSystem::DataObjects::Steps::QuestStepPlayerCharacterAnimation>();
+    ghost->characterId = "nobody";
+    ghost->animation = "Wave";
+    StartWithSteps({ wave, ghost });
     StepSeconds(0.2);
     EXPECT_TRUE(animator.IsTriggerSet("Wave"));
-    EXPECT_EQ(log.Count(LogLevel::Warning, "Missing character: "), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Missing character: "), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Missing character: nobody"), 1);
     EXPECT_EQ(manager->GetState(), QuestManagerState::QuestCompleted);
 }
 

@@ -177,7 +177,7 @@ TEST_F(QuestManagerTest, AQuestWithoutStepsCompletesOnTheFirstUpdateAndStepsWith
     RunUntilWaiting();
     EXPECT_EQ(manager->GetState(), QuestManagerState::QuestCompleted);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Finish quest: skips:0") || manager->IsQuestComplete("skips"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing character: "));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing CharacterManager"));
 }
 
 TEST_F(QuestManagerTest, AFinishedStepIsDestroyedAndTheNextCreatedInOneUpdate)
