@@ -10,10 +10,23 @@ if(LB_SANITIZE)
   target_link_options(lb_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Each layer is found through an include folder of its own that holds only that layer
+# (build/include/engine/engine -> engine/, ...). A library sees its own folder and those of the layers
+# it links, which are the layers below it, so an include that points up a layer does not compile.
+function(lb_layer_include_folder target layer)
+  set(folder ${PROJECT_BINARY_DIR}/include/${layer})
+  file(MAKE_DIRECTORY ${folder})
+  if(NOT IS_SYMLINK ${folder}/${layer})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer} ${folder}/${layer} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${folder})
+endfunction()
+
 # Source files are collected per layer so that adding a file needs no build edit.
 function(lb_layer_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  get_filename_component(layer ${dir} NAME)
+  lb_layer_include_folder(${name} ${layer})
   target_link_libraries(${name} PUBLIC lb_options)
 endfunction()

@@ -18,13 +18,16 @@ namespace Modules::Framework {
 // everything it restores into exists.
 namespace ExecutionOrder {
 constexpr int GameState = 1000;
+// The modes are built and the first mode entered once every state is restored: entering the map
+// asks whether the story has begun.
+constexpr int GameModes = 1100;
 } // namespace ExecutionOrder
 
 void RegisterFrameworkTypes()
 {
     using namespace Engine;
     RegisterComponent<GameModes::GameModeBehaviour>("GameModeBehaviour");
-    RegisterComponent<GameModes::GameModeManager>("GameModeManager");
+    RegisterComponent<GameModes::GameModeManager>("GameModeManager").Order(ExecutionOrder::GameModes);
     RegisterComponent<GameModes::GameModeSwitcher>("GameModeSwitcher");
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);

@@ -27,6 +27,8 @@ run_preset() {
   if [ "${CI:-}" = "true" ]; then rm -rf "build/$preset"; fi
 }
 
+echo "== layers"
+bash scripts/check-layers.sh
 run_preset werror
 if [ "$all" = true ]; then
   run_preset sanitize

@@ -53,6 +53,8 @@ class MainModeRun {
 public:
     explicit MainModeRun(Engine::ContentLibrary& content) : runtime(MakeOptions())
     {
+        // A player who has begun the story: the main mode shows home rather than the first chapter.
+        store.SetString("questchapterstates", R"({"items":[{"chapterId":"chapter1","unlocked":true}]})");
         Engine::ContentLibrary::SetCurrent(&content);
         Engine::PreferenceStore::SetCurrent(&store);
         Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse("2026-06-01T10:00:00"));

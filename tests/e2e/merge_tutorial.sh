@@ -3,7 +3,8 @@
 # and at 2:1. The script does what the tutorial asks and finds everything it presses by name: the
 # tiles it names, the hole (tapped at its centre, so the hole must sit on the order card, the home
 # button and the supply) and the continue hint by its text. The first half ends at home; the next
-# visit plays the second half to the end; afterwards the board is free and the stage is stored.
+# visit plays the second half to the end; afterwards the board is free and the stage is stored, and
+# the map shows its first hint.
 set -uo pipefail
 game=$1 work=$4
 rm -rf "$work"; mkdir -p "$work"
@@ -82,6 +83,17 @@ wait 1.5
 tap-object Home
 wait 1
 expect-mode main
+# Back on the map the first map hint is up (there since the intro, kept off the board): the next
+# quest is affordable, so it points at the quest book; in the book the first-quest hint takes over.
+wait 4
+expect-text "You have enough dream points. Open the quest book to start the next quest!"
+expect-object HintFinger
+screenshot $dir/13_map_hint.png
+tap-object QuestBookButton
+wait 4
+expect-no-text "You have enough dream points. Open the quest book to start the next quest!"
+expect-text "Your first quest! Tap its price to start it with your dream points."
+screenshot $dir/14_book_hint.png
 quit
 SCRIPT
   "$game" --headless --window "$window" --store "$dir/save.db" --script "$dir/play.txt" --now 2026-06-01T10:00:00 \

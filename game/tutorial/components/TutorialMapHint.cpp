@@ -32,8 +32,23 @@ void TutorialMapHint::OnCreate()
 
 void TutorialMapHint::ShowContentFor(const std::string& gameModeId)
 {
-    if (Engine::SceneObject* overlay = content.Get())
-        overlay->SetActive(gameModeId == MapGameModeId);
+    Engine::SceneObject* overlay = content.Get();
+    if (!overlay)
+        return;
+    const bool isOnMap = gameModeId == MapGameModeId;
+    const bool isComingBack = isOnMap && !overlay->IsActiveSelf();
+    overlay->SetActive(isOnMap);
+    // A text typed while the overlay was off is only stored: the player sees it typed from the start.
+    if (isComingBack && IsVisible())
+        WriteText();
+}
+
+void TutorialMapHint::WriteText()
+{
+    if (auto* writer = typeWriter.Get()) {
+        const auto* loca = localizationManager.Get();
+        writer->WriteText(loca ? loca->GetLoca(locaKey) : locaKey);
+    }
 }
 
 void TutorialMapHint::Show()
@@ -42,10 +57,7 @@ void TutorialMapHint::Show()
     const GameModeManager* modes = gameModeManager.Get();
     const Framework::GameModes::GameModeBehaviour* active = modes ? modes->FindActiveGameMode() : nullptr;
     ShowContentFor(active ? active->gameModeId : std::string());
-    if (auto* writer = typeWriter.Get()) {
-        const auto* loca = localizationManager.Get();
-        writer->WriteText(loca ? loca->GetLoca(locaKey) : locaKey);
-    }
+    WriteText();
 }
 
 bool TutorialMapHint::IsGuardPassed() const

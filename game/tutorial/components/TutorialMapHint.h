@@ -71,6 +71,7 @@ protected:
 
 private:
     void ShowContentFor(const std::string& gameModeId);
+    void WriteText();
 
     Engine::Subscription contentSubscription;
 };
