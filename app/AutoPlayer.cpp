@@ -29,6 +29,10 @@
 #include "game/quest_system/data_objects/QuestDefinition.h"
 #include "game/quest_system/managers/QuestChapterStateManager.h"
 #include "game/quest_system/managers/QuestStateManager.h"
+#include "game/quest_system/managers/QuestManager.h"
+#include "game/quest_system/data_objects/QuestExecutionContext.h"
+#include "game/quest_system/ui/popups/quest_book/QuestBookPageItem.h"
+#include "framework/ui/widgets/SubmitButton.h"
 
 #include <algorithm>
 #include <chrono>
@@ -146,6 +150,10 @@ int AutoPlayer::Run()
         if (outcome == Outcome::Waiting) {
             Wait(GlanceSeconds * 4);
             stats.waitingSeconds += GlanceSeconds * 4;
+            waitingStretch += GlanceSeconds * 4;
+            stats.longestWaitSeconds = std::max(stats.longestWaitSeconds, waitingStretch);
+        } else {
+            waitingStretch = 0.0;
         }
         if (now - lastProgressAt > GiveUpSeconds || now > LongestStorySeconds) {
             std::printf("autoplay: stuck after %.0f simulated minutes: waiting for %s\n", now / 60.0, DescribeWaiting().c_str());
@@ -164,7 +172,8 @@ int AutoPlayer::Run()
     std::printf("autoplay: story complete: %d chapters, %d quests, %d merges, %d orders, %.0f simulated minutes, %.0f minutes waiting\n",
                 stats.chapters, stats.quests, stats.merges, stats.orders, stats.simulatedSeconds / 60.0,
                 stats.waitingSeconds / 60.0);
-    std::fprintf(stderr, "autoplay: %.1f s of real time\n", realSeconds);
+    std::fprintf(stderr, "autoplay: %.1f s of real time, the longest wait with nothing to do %.1f minutes\n", realSeconds,
+                 stats.longestWaitSeconds / 60.0);
     std::fflush(stdout);
     return 0;
 }
@@ -270,8 +279,8 @@ AutoPlayer::Outcome AutoPlayer::PlayPopups()
     if (!popups || !popups->IsAnyPopupVisible())
         return Outcome::Waiting;
     Framework::UI::Popups::PopupBehaviour* top = popups->FindTopPopup();
-    if (!top)
-        return Outcome::Waiting;
+    if (!top || top->GetSceneObject().GetName() == "QuestBook")
+        return Outcome::Waiting; // the map reads the quest book itself
     waitingFor = "the popup \"" + top->GetSceneObject().GetName() + "\" to take a tap";
     std::map<std::string, Engine::SceneObject*> buttons;
     std::vector<Engine::SceneObject*> stack{ &top->GetSceneObject() };
@@ -361,12 +370,23 @@ AutoPlayer::Outcome AutoPlayer::PlayMap()
     const int price = CheapestOpenQuestPrice();
     if (!questId.empty() && GetDreamPoints() >= price) {
         waitingFor = "the quest book to offer \"" + questId + "\" for " + std::to_string(price) + " dream points";
-        if (Engine::SceneObject* start = FindActive("QuestStartButton")) {
-            if (auto point = PointOf(*start)) {
-                Tap(*point);
+        if (FindActive("QuestBook")) {
+            for (auto* item : FindAllInScenes<Modules::Game::QuestSystem::UI::Popups::QuestBook::QuestBookPageItem>(runtime)) {
+                Engine::SceneObject* start = item->button ? &item->button->GetSceneObject() : nullptr;
+                if (!item->questDefinition || item->questDefinition->questId != questId || !start || !start->IsActiveInHierarchy())
+                    continue;
+                if (auto point = PointOf(*start)) {
+                    Tap(*point);
+                    Wait(GlanceSeconds * 2);
+                    return Outcome::Acted;
+                }
+            }
+            // The book shows another page: close it and look again.
+            if (TapObject("CloseButton")) {
                 Wait(GlanceSeconds * 2);
                 return Outcome::Acted;
             }
+            return Outcome::Waiting;
         }
         if (TapObject("QuestBookButton")) {
             Wait(GlanceSeconds * 2);
@@ -392,6 +412,10 @@ AutoPlayer::Outcome AutoPlayer::PlayQuest()
 {
     // Dialogues, fades and camera glides play by themselves or take a tap, which the popups handle.
     waitingFor = "the quest to play its next step";
+    if (auto* quests = FindInScenes<Modules::Game::QuestSystem::Managers::QuestManager>(runtime))
+        if (const auto* context = quests->GetContext(); context && context->questDefinition)
+            waitingFor = "quest \"" + context->questDefinition->questId + "\" to finish its step " +
+                         std::to_string(context->stepId + 1) + " of " + std::to_string(context->questDefinition->NumSteps());
     return Outcome::Waiting;
 }
 

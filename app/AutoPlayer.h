@@ -27,6 +27,7 @@ struct AutoPlayStats {
     int orders = 0;
     double simulatedSeconds = 0.0;
     double waitingSeconds = 0.0; // time with nothing useful to do: every item busy, every order out of reach
+    double longestWaitSeconds = 0.0; // the longest such stretch in one piece
 };
 
 // The player bot of --autoplay: plays a fresh save like a person would, from the consent gate to the
@@ -100,6 +101,7 @@ private:
     int lastProgressMark = -1;
     std::vector<RefusedMove> refusedMoves;
     std::string lastMode;
+    double waitingStretch = 0.0;
     double mapSince = 0.0; // game time the current mode began
 };
 

@@ -199,6 +199,14 @@ int RunGame(const CommandLine& commandLine)
     }
     Engine::Calendar::UseSystemClock();
 
+    // A save that failed last is never reported as success: the player's latest progress is not
+    // on disk, and the cause is named ("disk full").
+    if (const std::optional<std::string> failure = store.FindSaveFailure()) {
+        std::fprintf(stderr, "error: progress could not be saved: %s\n", failure->c_str());
+        if (exitCode == 0)
+            exitCode = 2;
+    }
+
     if (commandLine.dumpStore) {
         const Engine::StoreExportResult dump = Engine::ExportStoreJson(store);
         if (!dump.error.empty()) {

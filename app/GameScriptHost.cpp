@@ -84,9 +84,22 @@ bool GameScriptHost::PressKey(const std::string& keyName)
 
 std::optional<glm::vec2> GameScriptHost::FindObjectPoint(const std::string& name)
 {
-    for (const auto& scene : runtime.GetScenes())
-        if (Engine::SceneObject* object = scene->FindObjectByName(name))
+    // "Popup/Wrapper/CloseButton": the first active object named by the first part, then its active
+    // children by the others, for objects whose own name is not unique.
+    const size_t slash = name.find('/');
+    const std::string_view first = std::string_view(name).substr(0, slash);
+    for (const auto& scene : runtime.GetScenes()) {
+        Engine::SceneObject* object = scene->FindObjectByName(first);
+        for (size_t at = slash; object && at != std::string::npos;) {
+            const size_t next = name.find('/', at + 1);
+            object = object->FindChild(std::string_view(name).substr(at + 1, next == std::string::npos ? next : next - at - 1));
+            if (object && !object->IsActiveInHierarchy())
+                object = nullptr;
+            at = next;
+        }
+        if (object)
             return ScreenCentre(*object);
+    }
     return std::nullopt;
 }
 

@@ -3,28 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <map>
 #include <sstream>
+#include <string_view>
 
 namespace Lanternbrook {
 namespace {
 
 // How long a drag-object takes: a player's quick drag, longer than the board's hold time.
 constexpr double DragObjectSeconds = 0.3;
-
-// Number of arguments each command takes.
-const std::map<std::string, size_t>& Arity()
-{
-    static const std::map<std::string, size_t> arity = {
-        { "frames", 1 },         { "wait", 1 },           { "tap", 2 },         { "press", 2 },
-        { "move", 2 },           { "release", 2 },        { "drag", 5 },        { "key", 1 },           { "wheel", 1 },
-        { "tap-object", 1 },     { "drag-object", 2 },    { "tap-text", 1 },       { "screenshot", 1 },  { "dump-state", 1 },
-        { "quit", 0 },           { "expect-object", 1 },  { "expect-no-object", 1 },
-        { "expect-text", 1 },    { "expect-no-text", 1 }, { "expect-store", 2 }, { "expect-mode", 1 },
-        { "start-story", 0 },    { "start-quest", 1 },
-    };
-    return arity;
-}
 
 bool Tokenize(const std::string& line, std::vector<std::string>& tokens)
 {
@@ -72,6 +58,247 @@ ScriptResult Failure(const ScriptCommand& command, std::string message)
     return { false, command.lineNumber, "line " + std::to_string(command.lineNumber) + ": " + message };
 }
 
+// What the arguments of a command must be; checked when the script is read, so that a typo fails
+// before the game has run a frame.
+enum class Arguments {
+    Words,              // any text
+    NonNegativeNumbers, // counts, seconds and screen points
+    Numbers,            // signed numbers (wheel notches)
+};
+
+// Runs one command on the host; an error message stops the script.
+class CommandRun {
+public:
+    CommandRun(ScriptHost& host, const ScriptCommand& command) : host(host), command(command) {}
+
+    ScriptHost& host;
+    const ScriptCommand& command;
+
+    const std::string& Word(size_t index) const { return command.arguments[index]; }
+    double Number(size_t index) const
+    {
+        double value = 0;
+        ToNumber(command.arguments[index], value);
+        return value;
+    }
+    glm::vec2 Point(size_t index) const
+    {
+        return { static_cast<float>(Number(index)), static_cast<float>(Number(index + 1)) };
+    }
+
+    void TapAt(glm::vec2 position) const
+    {
+        host.PointerDown(position);
+        host.StepFrames(1);
+        host.PointerUp(position);
+        host.StepFrames(1);
+    }
+
+    // Press, move a frame at a time over the given seconds, release.
+    void DragAlong(glm::vec2 from, glm::vec2 to, double seconds) const
+    {
+        const int steps = std::max(1, static_cast<int>(std::ceil(seconds / host.GetFrameTime())));
+        host.PointerDown(from);
+        host.StepFrames(1);
+        for (int step = 1; step <= steps; ++step) {
+            host.PointerMove(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+            host.StepFrames(1);
+        }
+        host.PointerUp(to);
+        host.StepFrames(1);
+    }
+
+    // The screen point of the active object named by argument index, or the error that stops the run.
+    std::optional<glm::vec2> ObjectPoint(size_t index, std::string& error) const
+    {
+        const auto point = host.FindObjectPoint(Word(index));
+        if (!point)
+            error = "no active object named \"" + Word(index) + "\"";
+        return point;
+    }
+};
+
+using CommandResult = std::optional<std::string>; // an error message, or nothing when it went well
+
+struct CommandSpec {
+    std::string_view name;
+    size_t argumentCount;
+    Arguments arguments;
+    CommandResult (*run)(const CommandRun& run);
+};
+
+// Every command a script knows: its name, its arguments and what it does. Adding a command is
+// adding one line here (and one to the list in ScriptRunner.h).
+constexpr CommandSpec Commands[] = {
+    { "frames", 1, Arguments::NonNegativeNumbers,
+      [](const CommandRun& run) -> CommandResult {
+          run.host.StepFrames(static_cast<int>(run.Number(0)));
+          return std::nullopt;
+      } },
+    { "wait", 1, Arguments::NonNegativeNumbers,
+      [](const CommandRun& run) -> CommandResult {
+          const double frames = std::ceil(run.Number(0) / run.host.GetFrameTime() - 1e-9);
+          run.host.StepFrames(static_cast<int>(frames));
+          return std::nullopt;
+      } },
+    { "tap", 2, Arguments::NonNegativeNumbers,
+      [](const CommandRun& run) -> CommandResult {
+          run.TapAt(run.Point(0));
+          return std::nullopt;
+      } },
+    { "press", 2, Arguments::NonNegativeNumbers,
+      [](const CommandRun& run) -> CommandResult {
+          run.host.PointerDown(run.Point(0));
+          return std::nullopt;
+      } },
+    { "move", 2, Arguments::NonNegativeNumbers,
+      [](const CommandRun& run) -> CommandResult {
+          run.host.PointerMove(run.Point(0));
+          return std::nullopt;
+      } },
+    { "release", 2, Arguments::NonNegativeNumbers,
+      [](const CommandRun& run) -> CommandResult {
+          run.host.PointerUp(run.Point(0));
+          return std::nullopt;
+      } },
+    { "drag", 5, Arguments::NonNegativeNumbers,
+      [](const CommandRun& run) -> CommandResult {
+          run.DragAlong(run.Point(0), run.Point(2), run.Number(4));
+          return std::nullopt;
+      } },
+    { "key", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (!run.host.PressKey(run.Word(0)))
+              return "unknown key \"" + run.Word(0) + "\"";
+          return std::nullopt;
+      } },
+    { "wheel", 1, Arguments::Numbers,
+      [](const CommandRun& run) -> CommandResult {
+          run.host.Wheel(static_cast<float>(run.Number(0)));
+          run.host.StepFrames(1);
+          return std::nullopt;
+      } },
+    { "tap-object", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          std::string error;
+          const auto target = run.ObjectPoint(0, error);
+          if (!target)
+              return error;
+          run.TapAt(*target);
+          return std::nullopt;
+      } },
+    { "drag-object", 2, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          std::string error;
+          const auto from = run.ObjectPoint(0, error);
+          if (!from)
+              return error;
+          const auto to = run.ObjectPoint(1, error);
+          if (!to)
+              return error;
+          run.DragAlong(*from, *to, DragObjectSeconds);
+          return std::nullopt;
+      } },
+    { "tap-text", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          const auto target = run.host.FindTextPoint(run.Word(0));
+          if (!target)
+              return "no visible text \"" + run.Word(0) + "\"";
+          run.TapAt(*target);
+          return std::nullopt;
+      } },
+    { "screenshot", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (!run.host.SaveScreenshot(run.Word(0)))
+              return "could not write the screenshot \"" + run.Word(0) + "\"";
+          return std::nullopt;
+      } },
+    { "dump-state", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (!run.host.DumpState(run.Word(0)))
+              return "could not write the state \"" + run.Word(0) + "\"";
+          return std::nullopt;
+      } },
+    { "quit", 0, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          run.host.Quit();
+          return std::nullopt;
+      } },
+    { "start-story", 0, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (!run.host.EnterQuestMode(std::string()))
+              return "the game has no story mode";
+          return std::nullopt;
+      } },
+    { "start-quest", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (!run.host.EnterQuestMode(run.Word(0)))
+              return "the game has no story mode";
+          return std::nullopt;
+      } },
+    { "expect-object", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (!run.host.FindObjectPoint(run.Word(0)))
+              return "expect-object \"" + run.Word(0) + "\" failed";
+          return std::nullopt;
+      } },
+    { "expect-no-object", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (run.host.FindObjectPoint(run.Word(0)))
+              return "expect-no-object \"" + run.Word(0) + "\" failed";
+          return std::nullopt;
+      } },
+    { "expect-text", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (!run.host.FindTextPoint(run.Word(0)))
+              return "expect-text \"" + run.Word(0) + "\" failed";
+          return std::nullopt;
+      } },
+    { "expect-no-text", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          if (run.host.FindTextPoint(run.Word(0)))
+              return "expect-no-text \"" + run.Word(0) + "\" failed";
+          return std::nullopt;
+      } },
+    { "expect-store", 2, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          const std::string value = run.host.ReadStoreValue(run.Word(0)).value_or("<absent>");
+          if (value != run.Word(1))
+              return "store key \"" + run.Word(0) + "\" is \"" + value + "\", expected \"" + run.Word(1) + "\"";
+          return std::nullopt;
+      } },
+    { "expect-mode", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult {
+          const std::string active = run.host.GetActiveModeId();
+          if (active != run.Word(0))
+              return "the active mode is \"" + active + "\", expected \"" + run.Word(0) + "\"";
+          return std::nullopt;
+      } },
+};
+
+const CommandSpec* FindCommand(std::string_view name)
+{
+    for (const CommandSpec& spec : Commands)
+        if (spec.name == name)
+            return &spec;
+    return nullptr;
+}
+
+// The reason a command cannot run as written, or nothing when its arguments fit.
+std::optional<std::string> CheckArguments(const CommandSpec& spec, const ScriptCommand& command)
+{
+    if (command.arguments.size() != spec.argumentCount)
+        return command.name + " takes " + std::to_string(spec.argumentCount) + " argument(s)";
+    for (const std::string& argument : command.arguments) {
+        double value = 0;
+        if (spec.arguments == Arguments::NonNegativeNumbers && (!ToNumber(argument, value) || value < 0))
+            return "\"" + argument + "\" is not a non-negative number";
+        if (spec.arguments == Arguments::Numbers && !ToNumber(argument, value))
+            return "\"" + argument + "\" is not a number";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text, ScriptResult& error)
@@ -92,31 +319,13 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
         if (tokens.empty())
             continue;
         ScriptCommand command{ lineNumber, tokens[0], { tokens.begin() + 1, tokens.end() } };
-        const auto arity = Arity().find(command.name);
-        if (arity == Arity().end()) {
+        const CommandSpec* spec = FindCommand(command.name);
+        if (!spec) {
             error = Failure(command, "unknown command \"" + command.name + "\"");
             return std::nullopt;
         }
-        if (command.arguments.size() != arity->second) {
-            error = Failure(command, command.name + " takes " + std::to_string(arity->second) + " argument(s)");
-            return std::nullopt;
-        }
-        // Numbers are checked up front, so a typo fails before the game has run a frame.
-        const bool isNumeric = command.name == "frames" || command.name == "wait" || command.name == "tap" ||
-                               command.name == "press" || command.name == "move" || command.name == "release" ||
-                               command.name == "drag";
-        if (isNumeric) {
-            for (const std::string& argument : command.arguments) {
-                double value = 0;
-                if (!ToNumber(argument, value) || value < 0) {
-                    error = Failure(command, "\"" + argument + "\" is not a non-negative number");
-                    return std::nullopt;
-                }
-            }
-        }
-        double notches = 0;
-        if (command.name == "wheel" && !ToNumber(command.arguments[0], notches)) {
-            error = Failure(command, "\"" + command.arguments[0] + "\" is not a number");
+        if (const auto problem = CheckArguments(*spec, command)) {
+            error = Failure(command, *problem);
             return std::nullopt;
         }
         commands.push_back(std::move(command));
@@ -126,105 +335,18 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
 
 ScriptResult ScriptRunner::Run(const std::vector<ScriptCommand>& commands, ScriptHost& host)
 {
-    auto number = [](const ScriptCommand& command, size_t index) {
-        double value = 0;
-        ToNumber(command.arguments[index], value);
-        return value;
-    };
-    auto point = [&](const ScriptCommand& command, size_t index) {
-        return glm::vec2(static_cast<float>(number(command, index)), static_cast<float>(number(command, index + 1)));
-    };
-    auto tapAt = [&](glm::vec2 position) {
-        host.PointerDown(position);
-        host.StepFrames(1);
-        host.PointerUp(position);
-        host.StepFrames(1);
-    };
-    // Press, move a frame at a time over the given seconds, release.
-    auto dragAlong = [&](glm::vec2 from, glm::vec2 to, double seconds) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(seconds / host.GetFrameTime())));
-        host.PointerDown(from);
-        host.StepFrames(1);
-        for (int step = 1; step <= steps; ++step) {
-            host.PointerMove(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
-            host.StepFrames(1);
-        }
-        host.PointerUp(to);
-        host.StepFrames(1);
-    };
-
     for (const ScriptCommand& command : commands) {
         if (host.IsQuitRequested())
             break;
-        const std::string& name = command.name;
-        if (name == "frames") {
-            host.StepFrames(static_cast<int>(number(command, 0)));
-        } else if (name == "wait") {
-            const double frames = std::ceil(number(command, 0) / host.GetFrameTime() - 1e-9);
-            host.StepFrames(static_cast<int>(frames));
-        } else if (name == "tap") {
-            tapAt(point(command, 0));
-        } else if (name == "press") {
-            host.PointerDown(point(command, 0));
-        } else if (name == "move") {
-            host.PointerMove(point(command, 0));
-        } else if (name == "release") {
-            host.PointerUp(point(command, 0));
-        } else if (name == "drag") {
-            dragAlong(point(command, 0), point(command, 2), number(command, 4));
-        } else if (name == "drag-object") {
-            const auto from = host.FindObjectPoint(command.arguments[0]);
-            if (!from)
-                return Failure(command, "no active object named \"" + command.arguments[0] + "\"");
-            const auto to = host.FindObjectPoint(command.arguments[1]);
-            if (!to)
-                return Failure(command, "no active object named \"" + command.arguments[1] + "\"");
-            dragAlong(*from, *to, DragObjectSeconds);
-        } else if (name == "wheel") {
-            host.Wheel(static_cast<float>(number(command, 0)));
-            host.StepFrames(1);
-        } else if (name == "key") {
-            if (!host.PressKey(command.arguments[0]))
-                return Failure(command, "unknown key \"" + command.arguments[0] + "\"");
-        } else if (name == "tap-object") {
-            const auto target = host.FindObjectPoint(command.arguments[0]);
-            if (!target)
-                return Failure(command, "no active object named \"" + command.arguments[0] + "\"");
-            tapAt(*target);
-        } else if (name == "tap-text") {
-            const auto target = host.FindTextPoint(command.arguments[0]);
-            if (!target)
-                return Failure(command, "no visible text \"" + command.arguments[0] + "\"");
-            tapAt(*target);
-        } else if (name == "screenshot") {
-            if (!host.SaveScreenshot(command.arguments[0]))
-                return Failure(command, "could not write the screenshot \"" + command.arguments[0] + "\"");
-        } else if (name == "dump-state") {
-            if (!host.DumpState(command.arguments[0]))
-                return Failure(command, "could not write the state \"" + command.arguments[0] + "\"");
-        } else if (name == "quit") {
-            host.Quit();
-        } else if (name == "expect-object" || name == "expect-no-object") {
-            const bool found = host.FindObjectPoint(command.arguments[0]).has_value();
-            if (found != (name == "expect-object"))
-                return Failure(command, name + " \"" + command.arguments[0] + "\" failed");
-        } else if (name == "expect-text" || name == "expect-no-text") {
-            const bool found = host.FindTextPoint(command.arguments[0]).has_value();
-            if (found != (name == "expect-text"))
-                return Failure(command, name + " \"" + command.arguments[0] + "\" failed");
-        } else if (name == "expect-store") {
-            const auto value = host.ReadStoreValue(command.arguments[0]);
-            if (value.value_or("<absent>") != command.arguments[1])
-                return Failure(command, "store key \"" + command.arguments[0] + "\" is \"" + value.value_or("<absent>") +
-                                            "\", expected \"" + command.arguments[1] + "\"");
-        } else if (name == "start-story" || name == "start-quest") {
-            if (!host.EnterQuestMode(name == "start-quest" ? command.arguments[0] : std::string()))
-                return Failure(command, "the game has no story mode");
-        } else if (name == "expect-mode") {
-            const std::string active = host.GetActiveModeId();
-            if (active != command.arguments[0])
-                return Failure(command, "the active mode is \"" + active + "\", expected \"" + command.arguments[0] + "\"");
-        }
+        // Commands may be built by code as well as read: each is checked again, and one the table
+        // does not know stops the run rather than being passed over.
+        const CommandSpec* spec = FindCommand(command.name);
+        if (!spec)
+            return Failure(command, "unknown command \"" + command.name + "\"");
+        if (const auto problem = CheckArguments(*spec, command))
+            return Failure(command, *problem);
+        if (const CommandResult error = spec->run(CommandRun(host, command)))
+            return Failure(command, *error);
     }
     return {};
 }

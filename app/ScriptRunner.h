@@ -22,7 +22,9 @@ public:
     virtual bool PressKey(const std::string& keyName) = 0;
     // Turns the mouse wheel by notches (positive: away from the player).
     virtual void Wheel(float notches) = 0;
-    // Screen point of an active object named so (the centre of its rectangle or sprite).
+    // Screen point of an active object named so (the centre of its rectangle or sprite). A name with
+    // slashes ("Popup/Wrapper/CloseButton") is a path: the first active object of the first name, then
+    // its active children.
     virtual std::optional<glm::vec2> FindObjectPoint(const std::string& name) = 0;
     // Screen point of a visible text label showing exactly this text (markup aside).
     virtual std::optional<glm::vec2> FindTextPoint(const std::string& text) = 0;
@@ -60,8 +62,9 @@ struct ScriptResult {
 //   key K | wheel NOTCHES | tap-object NAME | drag-object FROM TO | tap-text TEXT | screenshot FILE | dump-state FILE
 //   quit | start-story | start-quest QUEST
 // and the checks expect-object NAME, expect-no-object NAME, expect-text TEXT, expect-no-text TEXT,
-// expect-store KEY VALUE, expect-mode ID. A line it does not understand, a tap on nothing or a failed
-// check stops the run with the line number.
+// expect-store KEY VALUE, expect-mode ID. NAME is an object's name or a path of names
+// ("Popup/Wrapper/CloseButton"). A line it does not understand, a tap on nothing or a failed check
+// stops the run with the line number. The commands are listed once, in the table in ScriptRunner.cpp.
 class ScriptRunner {
 public:
     static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text, ScriptResult& error);

@@ -7,6 +7,7 @@
 #include "framework/game_modes/GameModeSwitcher.h"
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
+#include "framework/game_state/SaveFailureBanner.h"
 #include "framework/ServiceTypes.h"
 #include "framework/ui/UiToolkitTypes.h"
 #include "framework/ui/FrameworkUiTypes.h"
@@ -31,6 +32,7 @@ void RegisterFrameworkTypes()
     RegisterComponent<GameModes::GameModeSwitcher>("GameModeSwitcher");
     RegisterComponent<GameState::Components::GameStateComponent>("GameStateComponent");
     RegisterComponent<GameState::Managers::GameStateManager>("GameStateManager").Order(ExecutionOrder::GameState);
+    RegisterComponent<GameState::Components::SaveFailureBanner>("SaveFailureBanner");
     UI::RegisterUiToolkitTypes();
     UI::RegisterFrameworkUiTypes();
     // After the toolkit and the screen and popup bases: the service screens and popups derive from them.

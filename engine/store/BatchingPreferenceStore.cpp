@@ -13,7 +13,19 @@ bool BatchingPreferenceStore::Save()
         isSaveRequested = true;
         return !hasFailedWrite;
     }
-    return Commit();
+    return CommitAndRecord();
+}
+
+bool BatchingPreferenceStore::CommitAndRecord()
+{
+    const bool hadPendingWrites = HasPendingWrites();
+    const bool isCommitted = Commit();
+    if (!isCommitted)
+        saveFailure = failureCause.empty() ? std::string("the save could not be written") : failureCause;
+    else if (hadPendingWrites)
+        saveFailure.reset();
+    failureCause.clear();
+    return isCommitted;
 }
 
 void BatchingPreferenceStore::BeginBatch() { ++batchDepth; }
@@ -29,7 +41,7 @@ bool BatchingPreferenceStore::EndBatch()
         return !hasFailedWrite;
     const bool isCommitDue = isSaveRequested;
     isSaveRequested = false;
-    return isCommitDue ? Commit() : !hasFailedWrite;
+    return isCommitDue ? CommitAndRecord() : !hasFailedWrite;
 }
 
 } // namespace Engine

@@ -33,7 +33,7 @@ void MemoryPreferenceStore::SetFloat(std::string_view key, float value)
     if (!std::isfinite(value)) {
         Log::Error(StoreMessages::NonFiniteFloat(key));
         MarkWritten();
-        hasFailedWrite = true;
+        RecordFailedWrite("a float that is not finite under '" + std::string(key) + "'");
         return;
     }
     Write(key, value);
@@ -119,6 +119,13 @@ bool MemoryPreferenceStore::Commit()
     }
     if (!hasUnsavedChanges)
         return true;
+    if (failingCommitCause) {
+        Log::Error("Preference store ':memory:': could not commit the save: " + *failingCommitCause);
+        failureCause = *failingCommitCause;
+        values = committed;
+        hasUnsavedChanges = false;
+        return false;
+    }
     committed = values;
     hasUnsavedChanges = false;
     ++commitCount;

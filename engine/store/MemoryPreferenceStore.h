@@ -34,6 +34,9 @@ public:
     bool HasUnsavedChanges() const { return hasUnsavedChanges; }
     // The values as of the last commit: what a restart of the game would find.
     std::vector<PreferenceEntry> CommittedEntries() const;
+    // Tests of a full disk: while a cause is set, every commit fails with it and drops its writes,
+    // as the SQLite store's does.
+    void FailCommitsWith(std::optional<std::string> cause) { failingCommitCause = std::move(cause); }
 
 private:
     using ValueMap = std::map<std::string, PreferenceValue, std::less<>>;
@@ -42,11 +45,13 @@ private:
     const PreferenceValue* FindValue(std::string_view key) const;
     void MarkWritten() { hasUnsavedChanges = true; }
     bool Commit() override;
+    bool HasPendingWrites() const override { return hasUnsavedChanges || hasFailedWrite; }
 
     ValueMap values;    // what reads see, including pending writes
     ValueMap committed; // the state of the last commit
     int commitCount = 0;
     bool hasUnsavedChanges = false;
+    std::optional<std::string> failingCommitCause;
 };
 
 } // namespace Engine

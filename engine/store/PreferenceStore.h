@@ -52,6 +52,9 @@ public:
 
     // Commits what was written since the last commit. Returns false when the write failed.
     virtual bool Save() = 0;
+    // Why the last save that had something to commit failed, in words ("disk full"); nothing once a
+    // later one succeeded. The game shows it to the player and reports it at exit.
+    virtual std::optional<std::string> FindSaveFailure() const { return std::nullopt; }
     virtual void BeginBatch() = 0;
     virtual bool EndBatch() = 0;
 

@@ -267,7 +267,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
         return Damage(std::move(reason));
     };
     const auto failed = [&](const char* what) {
-        return Failure("Cannot " + std::string(what) + " the save file '" + path + "': " + DescribeFailure(db));
+        // A full disk stops the opening of a save wherever it happens: say so plainly.
+        const std::string cause = DescribeFailure(db);
+        return Failure("Cannot " + std::string(cause == "disk full" ? "open" : what) + " the save file '" + path + "': " + cause);
     };
 
     const TextQuery integrity = QueryText(db, "PRAGMA integrity_check");
@@ -358,7 +360,7 @@ bool SqlitePreferenceStore::BeginTransactionIfNeeded()
 void SqlitePreferenceStore::Write(std::string_view key, const PreferenceValue* value)
 {
     if (!BeginTransactionIfNeeded()) {
-        hasFailedWrite = true;
+        RecordFailedWrite(DescribeFailure(connection.get()));
         return;
     }
     sqlite3_stmt* statement = value != nullptr ? upsertStatement.get() : deleteStatement.get();
@@ -378,7 +380,7 @@ void SqlitePreferenceStore::Write(std::string_view key, const PreferenceValue* v
     }
     if (sqlite3_step(statement) != SQLITE_DONE) {
         LogSqliteError("could not write '" + std::string(key) + "'");
-        hasFailedWrite = true;
+        RecordFailedWrite(DescribeFailure(connection.get()));
     }
 }
 
@@ -399,7 +401,7 @@ void SqlitePreferenceStore::SetFloat(std::string_view key, float value)
     // SQLite would keep NaN as NULL; refuse every non-finite float so both stores agree.
     if (!std::isfinite(value)) {
         Log::Error(StoreMessages::NonFiniteFloat(key));
-        hasFailedWrite = true;
+        RecordFailedWrite("a float that is not finite under '" + std::string(key) + "'");
         return;
     }
     const PreferenceValue stored(value);
@@ -411,13 +413,13 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) { Write(key, nullptr
 void SqlitePreferenceStore::DeleteAll()
 {
     if (!BeginTransactionIfNeeded()) {
-        hasFailedWrite = true;
+        RecordFailedWrite(DescribeFailure(connection.get()));
         return;
     }
     StatementUse use(deleteAllStatement.get());
     if (sqlite3_step(deleteAllStatement.get()) != SQLITE_DONE) {
         LogSqliteError("could not delete every key");
-        hasFailedWrite = true;
+        RecordFailedWrite(DescribeFailure(connection.get()));
     }
 }
 
@@ -516,6 +518,7 @@ bool SqlitePreferenceStore::Commit()
         return true;
     }
     LogSqliteError("could not commit the save");
+    failureCause = DescribeFailure(connection.get());
     // SQLite may already have rolled back; if not, do it, so the store is as of the last commit.
     if (sqlite3_get_autocommit(connection.get()) != 0)
         isInTransaction = false;

@@ -93,6 +93,7 @@ private:
     void Write(std::string_view key, const PreferenceValue* value); // null deletes the key
     std::optional<PreferenceValue> FindValue(std::string_view key) const;
     bool Commit() override;
+    bool HasPendingWrites() const override { return HasUnsavedChanges(); }
     void Rollback();
     void LogSqliteError(std::string_view what) const;
 

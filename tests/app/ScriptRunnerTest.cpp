@@ -100,6 +100,37 @@ TEST(ScriptRunnerTest, DragObjectDragsFromOneObjectToTheOtherLikeAQuickDrag)
     EXPECT_EQ(host.calls[host.calls.size() - 4], "move 36,18");
 }
 
+TEST(ScriptRunnerTest, TapObjectTapsTheObjectsPointAndEveryCommandRunsWhenWellFormed)
+{
+    FakeHost host;
+    host.objects["PlayButton"] = { 40, 20 };
+    host.texts["Play"] = { 40, 20 };
+    host.store["legal.tos"] = "1";
+    ASSERT_TRUE(RunText("tap-object PlayButton", host).isOk);
+    EXPECT_THAT(host.calls, ::testing::ElementsAre("down 40,20", "frames 1", "up 40,20", "frames 1"));
+    const ScriptResult everything = RunText("frames 2\nwait 0.05\ntap 1 2\npress 1 2\nmove 3 4\nrelease 3 4\n"
+                                            "drag 1 1 2 2 0\nkey a\nwheel -1\ntap-text Play\ndrag-object PlayButton PlayButton\n"
+                                            "screenshot s.png\ndump-state d.json\nexpect-object PlayButton\n"
+                                            "expect-no-object Gone\nexpect-text Play\nexpect-no-text Gone\n"
+                                            "expect-store legal.tos 1\nexpect-mode main\nquit\nframes 9\n",
+                                            host);
+    EXPECT_TRUE(everything.isOk) << everything.message;
+    EXPECT_TRUE(host.quit);
+    EXPECT_NE(host.calls.back(), "frames 9") << "nothing runs after quit";
+}
+
+TEST(ScriptRunnerTest, ACommandBuiltByCodeIsCheckedLikeAReadOne)
+{
+    FakeHost host;
+    const ScriptResult unknown = ScriptRunner::Run({ { 4, "jump", {} } }, host);
+    EXPECT_FALSE(unknown.isOk);
+    EXPECT_EQ(unknown.message, "line 4: unknown command \"jump\"");
+    const ScriptResult shortOfArguments = ScriptRunner::Run({ { 7, "tap-object", {} } }, host);
+    EXPECT_FALSE(shortOfArguments.isOk);
+    EXPECT_EQ(shortOfArguments.message, "line 7: tap-object takes 1 argument(s)");
+    EXPECT_TRUE(host.calls.empty());
+}
+
 struct BadScript {
     const char* text;
     int line;

@@ -2,11 +2,7 @@
 # The player bot plays a fresh save to the end of the story, headless, with two seeds, and prints
 # its summary line. On a copy of the content where a quest can never unlock, it gives up after half
 # an hour of game time without progress, says what it was waiting for and exits 1.
-set -uo pipefail
-game=$1 source=$2 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 summary='^autoplay: story complete: [0-9]+ chapters, [0-9]+ quests, [0-9]+ merges, [0-9]+ orders, [0-9]+ simulated minutes, [0-9]+ minutes waiting$'
 
 for seed in 11 29; do
@@ -38,4 +34,4 @@ code=$?
 grep -q "^autoplay: stuck after [0-9]* simulated minutes: waiting for a quest to open" "$work/stuck.log" ||
   fail "the unreachable quest: no report of what the bot waited for: $(cat "$work/stuck.log")"
 
-exit $((failures > 0))
+finish "autoplay: all checks passed"

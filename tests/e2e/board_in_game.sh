@@ -4,16 +4,10 @@
 # by dragging one onto the other, and goes home with the board's home button. A second run with the
 # same save finds the merge in the stored board; a third opens the board straight from the command
 # line with --start-mode merge.
-set -uo pipefail
-game=$1 storetool=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-. "$(dirname "$0")/lib/new_player.sh"
+. "$(dirname "$0")/lib.sh"
 save="$work/save/save.db"
 
 # The guided first visit has its own script; this save starts with it finished.
-source "$(dirname "$0")/support/finished_tutorial.sh"
 finish_tutorial "$save"
 
 # Tiles 24 and 25 hold two level-1 flowers.
@@ -93,5 +87,4 @@ SCRIPT
 "$game" --headless --store "$save" --start-mode merge --script "$work/direct.txt" --now 2026-06-01T10:02:00 \
   >"$work/direct.log" 2>&1 || fail "--start-mode merge: $(tail -5 "$work/direct.log")"
 
-[ "$failures" -eq 0 ] && echo "board in the game: ok"
-exit "$failures"
+finish "board in the game: ok"

@@ -4,16 +4,11 @@
 # an order ready, the order popup, the level-up popup, the countdown after the order, the question
 # before quitting, the home screen, and both tabs of the settings. The run checks what each screen must say; the
 # screenshots (in the work folder, one folder per size) are there to be looked at.
-set -uo pipefail
-game=$1 root=$2 store=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-. "$(dirname "$0")/lib/new_player.sh"
+. "$(dirname "$0")/lib.sh"
 
 # A player past the guided first visit, one experience point short of level 2, with two level-2
 # flowers on the board for the first order and the starter pair of sprouts on tiles 24 and 25.
-python3 - "$root/content/merge/StarterBoard.json" >"$work/board.json" <<'BOARD' || fail "could not build the board record"
+python3 - "$source/content/merge/StarterBoard.json" >"$work/board.json" <<'BOARD' || fail "could not build the board record"
 import json, sys
 starter = json.load(open(sys.argv[1]))["instantiatedResources"]
 tiles = []
@@ -33,7 +28,7 @@ for size in 1024x768 1280x720 1440x720 2400x1080; do
   shots="$work/$size"
   mkdir -p "$shots"
   save="$shots/save.db"
-  "$store" --store "$save" set merge_game_state --type string "$(cat "$work/board.json")" >/dev/null ||
+  "$storetool" --store "$save" set merge_game_state --type string "$(cat "$work/board.json")" >/dev/null ||
     fail "$size: could not write the board record"
 
   cat > "$shots/board.txt" <<SCRIPT
@@ -119,5 +114,4 @@ for name in names:
 CHECK
 done
 
-[ "$failures" -eq 0 ] && echo "board screens at four sizes: ok"
-exit "$failures"
+finish "board screens at four sizes: ok"

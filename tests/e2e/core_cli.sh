@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The command line's contract: broken content stops the game with one error line and exit code 2,
 # a save folder is created when missing, an unusable one is refused, and --dump-store prints JSON.
-set -uo pipefail
-game=$1 source=$2 store_tool=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 
 # A copy of the real content with one broken file each time.
 broken_run() {
@@ -56,8 +52,8 @@ printf '%s' "$output" | grep -q "^error: .*symbolic link" || fail "linked save: 
 [ "$(stat -c %a "$work/victim")" = "644" ] && [ "$(cat "$work/victim")" = "precious" ] || fail "linked save: the target changed"
 
 # --dump-store prints every key with its type and value as one JSON object.
-"$store_tool" --store "$nested" set greeting --type string hello >/dev/null || fail "store tool set"
-"$store_tool" --store "$nested" set coins --type int 42 >/dev/null || fail "store tool set int"
+"$storetool" --store "$nested" set greeting --type string hello >/dev/null || fail "store tool set"
+"$storetool" --store "$nested" set coins --type int 42 >/dev/null || fail "store tool set int"
 dump=$("$game" --headless --frames 1 --store "$nested" --dump-store 2>/dev/null)
 printf '%s' "$dump" | python3 -c '
 import json, sys
@@ -74,5 +70,4 @@ head -c 4096 /dev/urandom > "$garbage"
 ls "$work/garbage/" | grep -q 'save.db.corrupt-' || fail "damaged save was not moved aside"
 grep -q '^\[error\]' "$work/garbage.log" || fail "damaged save: no error logged"
 
-if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
-echo "core command line: all checks passed"
+finish "core command line: all checks passed"

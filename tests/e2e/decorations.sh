@@ -3,11 +3,7 @@
 # the choose-option popup for the courtyard bench; the player taps the third look (the cosy sofa),
 # confirms, and the popup closes. A second run with the same save rebuilds the village from the
 # decoration journal and shows the chosen look. Without --dev the key does nothing.
-set -uo pipefail
-game=$1 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 save="$work/save/save.db"
 
 cat > "$work/choose.txt" <<SCRIPT
@@ -68,5 +64,4 @@ SCRIPT
 "$game" --headless --scene village --store :memory: --script "$work/player.txt" \
   >"$work/player.log" 2>&1 || fail "without --dev: $(tail -5 "$work/player.log")"
 
-[ "$failures" -eq 0 ] && echo "decorations: ok"
-exit "$failures"
+finish "decorations: ok"

@@ -3,11 +3,7 @@
 # popups stack, tabs switch pages, the typewriter writes a whole line, and the gallery looks right
 # at 16:9 and 2:1. A popup opens and closes with the checks a script makes, and a wrong tap or an
 # unknown command fails the run with exit code 2 and the line number.
-set -uo pipefail
-game=$1 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 
 cat > "$work/play.txt" <<'SCRIPT'
 frames 5
@@ -22,8 +18,8 @@ expect-object gallery_reward
 tap-text "One more"
 wait 1.2
 expect-object gallery_note
-# The note's own Close button (the reward popup's one lies under the note).
-tap 788 538
+# The note's own Close button (the reward popup's one, of the same name, lies under the note).
+tap-object gallery_note/Wrapper/CloseButton
 wait 1.0
 expect-no-object gallery_note
 expect-object gallery_reward
@@ -140,5 +136,4 @@ for size in 1280x720 1440x720; do
   [ -s "$work/gallery-$size.png" ] || fail "no screenshot at $size"
 done
 
-[ "$failures" -eq 0 ] && echo "gallery: all checks passed"
-exit "$failures"
+finish "gallery: all checks passed"

@@ -2,14 +2,9 @@
 # The dream board on the real content, headless: two merges and one order on the starter board, then
 # a restart five minutes later. The board, the order slot, the XP and the dream points must all be
 # where the first run left them, and the supply must have filled up while the player was away.
-set -uo pipefail
-game=$1 storetool=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 
 # The guided first visit has its own script; this save starts with it finished.
-source "$(dirname "$0")/support/finished_tutorial.sh"
 finish_tutorial "$work/save.db"
 
 # Starter tiles 24, 25 hold a pair of sprouts, and 34, 35 another pair.
@@ -52,5 +47,4 @@ assert currencies[2] == 25, currencies  # 20 to start with, 5 for the first orde
 assert currencies[1] == 100, currencies
 CHECK
 
-[ "$failures" -eq 0 ] && echo "merge board end to end: ok"
-exit "$failures"
+finish "merge board end to end: ok"

@@ -5,12 +5,7 @@
 # button and the supply) and the continue hint by its text. The first half ends at home; the next
 # visit plays the second half to the end; afterwards the board is free and the stage is stored, and
 # the map shows its first hint.
-set -uo pipefail
-game=$1 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-. "$(dirname "$0")/lib/new_player.sh"
+. "$(dirname "$0")/lib.sh"
 
 play() {
   local name=$1 window=$2 dir="$work/$1"
@@ -115,5 +110,4 @@ CHECK
 play wide 1280x720
 play wider 1440x720
 
-[ "$failures" -eq 0 ] && echo "merge tutorial end to end: ok"
-exit "$failures"
+finish "merge tutorial end to end: ok"

@@ -3,17 +3,13 @@
 # gate (tick, confirm) and the title screen to the map; a second run with the same save goes straight
 # to the title. Reminders are scheduled for the next day, the first batch is replaced by the second,
 # and the service SDKs start only after consent.
-set -uo pipefail
-game=$1 source=$2 store_tool=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 scripts="$source/tests/e2e/start_flow"
 save="$work/save/save.db"
 
 "$game" --headless --store "$save" --now 2026-06-01T23:59:00 --script "$scripts/first_start.txt" \
   >"$work/first.log" 2>&1 || fail "first start: $(tail -3 "$work/first.log")"
-[ "$("$store_tool" --store "$save" get legal.tos 2>/dev/null)" = "1" ] || fail "legal.tos not stored"
+[ "$("$storetool" --store "$save" get legal.tos 2>/dev/null)" = "1" ] || fail "legal.tos not stored"
 python3 - "$work/save" <<'PY' || fail "after the first start: reminders or outbox wrong"
 import json, sys, pathlib
 folder = pathlib.Path(sys.argv[1])
@@ -33,7 +29,6 @@ folder = pathlib.Path(sys.argv[1])
 scheduled = json.loads((folder / "notifications.json").read_text())["scheduled"]
 assert [(n["id"], n["fireTime"]) for n in scheduled] == [(3, "2026-06-03T18:00:00"), (4, "2026-06-04T10:00:00")], scheduled
 PY
-[ "$("$store_tool" --store "$save" get loginNotificationIds 2>/dev/null)" = "[3,4]" ] || fail "stored reminder ids"
+[ "$("$storetool" --store "$save" get loginNotificationIds 2>/dev/null)" = "[3,4]" ] || fail "stored reminder ids"
 
-if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
-echo "start flow: all checks passed"
+finish "start flow: all checks passed"

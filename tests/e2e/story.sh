@@ -5,15 +5,90 @@
 # bought and played and its complete popup fills the chapter's bar to 50%. A second run quits in the
 # middle of the next quest: the third finds the dream points and the quest as before it, plays the
 # quest to the end, sees the bar reach 100%, closes the chapter and is greeted by the next one.
-set -uo pipefail
-game=$1 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 save="$work/save/save.db"
+
+# The engine's flow is checked on a short first chapter of its own (the intro, the rubble and the
+# lantern, with the world's steps as they were first written), so the shipped story's length does
+# not change what this test taps through; the second chapter keeps only its intro's first line.
+cp -r "$2/content" "$work/content"
+cat > "$work/content/story/chapter1.json" <<'CHAPTER'
+{
+  "type": "QuestChapterDefinition",
+  "chapterId": "chapter1",
+  "title": "chapter1_title",
+  "subTitle": "chapter1_subtitle",
+  "slug": "chapter1_slug",
+  "thumbnail": "emoji:🏮?size=160",
+  "quests": [
+    {
+      "type": "QuestDefinition", "questId": "c1_intro", "title": "c1_intro_title", "slug": "c1_intro_slug",
+      "questType": "Hidden",
+      "steps": [
+        { "type": "QuestStepFade", "locaKey": "c1_intro_fade", "duration": 3, "fadeDuration": 1.5, "alphaStart": 0, "alphaEnd": 1, "hideWhenFinished": false },
+        { "type": "QuestStepFade", "locaKey": "c1_intro_fade", "duration": 1.5, "fadeDuration": 1.5, "alphaStart": 1, "alphaEnd": 0 },
+        { "type": "QuestStepMoveCamera", "targetId": "Well", "teleport": false },
+        { "type": "QuestStepMoveCharacter", "characterId": "tobin", "targetId": "well" },
+        { "type": "QuestStepBubble", "characterId": "tobin", "locaKey": "c1_intro_bubble", "duration": 3 },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "surprised",
+          "characterRight": "story/characters/tobin.json", "characterRightMood": "thinking", "speaker": "SpeakerLeft", "locaKey": "c1_intro_1" },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "sad",
+          "characterRight": "story/characters/tobin.json", "characterRightMood": "angry", "speaker": "SpeakerRight", "locaKey": "c1_intro_2" },
+        { "type": "QuestStepDelay", "delay": 0.5 },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
+          "characterRight": "story/characters/tobin.json", "characterRightMood": "happy", "speaker": "SpeakerLeft", "locaKey": "c1_intro_3" }
+      ]
+    },
+    {
+      "type": "QuestDefinition", "questId": "c1_rubble", "title": "c1_rubble_title", "slug": "c1_rubble_slug",
+      "thumbnail": "emoji:🪨?size=128", "costs": { "currencyId": 2, "amount": 10 },
+      "steps": [
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "thinking",
+          "characterRight": "story/characters/pip.json", "characterRightMood": "happy", "speaker": "SpeakerRight", "locaKey": "c1_rubble_1" },
+        { "type": "QuestStepMoveCamera", "targetId": "RubblePile 1", "teleport": true },
+        { "type": "QuestStepMoveCharacter", "characterId": "pip", "targetId": "courtyard" },
+        { "type": "QuestStepBubble", "characterId": "pip", "locaKey": "c1_rubble_bubble", "duration": 2, "waitUntilBubbleDisappears": true },
+        { "type": "QuestStepRemoveObject", "targetId": "RubblePile 1" },
+        { "type": "QuestStepRemoveObject", "targetId": "RubblePile 2" },
+        { "type": "QuestStepPlaceObject", "targetId": "Waypoint_courtyard", "objectPrefab": "decorations/templates/FlowerBed.prefab.json",
+          "objectName": "CourtyardFlowers", "decorationId": "courtyard_flowers", "variantId": 1 },
+        { "type": "QuestStepMoveCamera", "targetId": "Well", "teleport": false },
+        { "type": "QuestStepDelay", "delay": 1 },
+        { "type": "QuestStepReplaceVariant", "targetId": "Well", "targetVariantId": 1 },
+        { "type": "QuestStepMoveCamera", "targetId": "Bench", "teleport": false },
+        { "type": "QuestStepDelay", "delay": 1 },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
+          "characterRight": "story/characters/pip.json", "characterRightMood": "surprised", "speaker": "SpeakerLeft", "locaKey": "c1_rubble_2" },
+        { "type": "QuestStepChooseOption", "targetName": "Bench" }
+      ]
+    },
+    {
+      "type": "QuestDefinition", "questId": "c1_lantern", "title": "c1_lantern_title", "slug": "c1_lantern_slug",
+      "thumbnail": "emoji:🏮?size=128", "costs": { "currencyId": 2, "amount": 10 },
+      "questUnlockCondition": "UnlockOnComplete", "unlockOnComplete": ["c1_rubble"],
+      "steps": [
+        { "type": "QuestStepBackground", "background": "shape:gradient?w=16&h=720&from=#343A6B&to=#1E2240&dir=v" },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
+          "characterRight": "story/characters/tobin.json", "characterRightMood": "surprised", "speaker": "SpeakerRight", "locaKey": "c1_lantern_1" },
+        { "type": "QuestStepBackground" },
+        { "type": "QuestStepUnlockRoom", "roomId": "garden" }
+      ]
+    }
+  ]
+}
+CHAPTER
+python3 - "$work/content/story" <<'TRIM'
+import json, sys
+folder = sys.argv[1]
+chapter = json.load(open(f"{folder}/chapter2.json"))
+for quest in chapter["quests"]:
+    if quest["questId"] == "c2_intro":
+        quest["steps"] = [s for s in quest["steps"] if s.get("locaKey") == "c2_intro_1"]
+json.dump(chapter, open(f"{folder}/chapter2.json", "w"), ensure_ascii=False)
+TRIM
 run() { # name, then the arguments
   local name=$1; shift
-  "$game" --headless --store "$save" --now 2026-06-01T10:00:00 --seed 3 "$@" >"$work/$name.log" 2>&1 ||
+  "$game" --headless --content "$work/content" --store "$save" --now 2026-06-01T10:00:00 --seed 3 "$@" >"$work/$name.log" 2>&1 ||
     fail "$name: $(tail -5 "$work/$name.log")"
 }
 stored() { # key: the stored JSON text
@@ -161,5 +236,4 @@ for quest in ("quest_c1_intro", "quest_c1_rubble", "quest_c1_lantern"):
     assert (quest, 1) in progress and (quest, 2) in progress, progress
 CHECK
 
-[ "$failures" -eq 0 ] && echo "story: all checks passed"
-exit "$failures"
+finish "story: all checks passed"

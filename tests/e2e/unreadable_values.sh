@@ -2,11 +2,7 @@
 # A stored value that the game cannot read, garbage text or a value of the wrong type, is never lost
 # without a word: each owner warns, keeps a copy under "<key>.unreadable-<time>" and goes on with
 # its default.
-set -uo pipefail
-game=$1 storetool=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/lib.sh"
 
 # One run on a save prepared by `set KEY TYPE VALUE` lines; then every listed key must have its copy.
 check_run() {
@@ -41,5 +37,4 @@ check_run typed-reminders 'float:1.5' "loginNotificationIds" "$confirmed" --fram
 check_run garbage-board 'string:not json' "merge_game_state" "$confirmed" --frames 240 --start-mode merge
 check_run typed-board 'int:3' "merge_game_state" "$confirmed" --frames 240 --start-mode merge
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
-echo "unreadable values: all checks passed"
+finish "unreadable values: all checks passed"

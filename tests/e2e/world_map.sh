@@ -5,16 +5,10 @@
 # straight away: what it saves must be the view and Mira's place of the first run, so both were put
 # back on start. The first run must stay small in memory (the map is large; only what the camera
 # sees is drawn), and broken navigation content stops the game at load with one line.
-set -uo pipefail
-game=$1 source=$2 storetool=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-. "$(dirname "$0")/lib/new_player.sh"
+. "$(dirname "$0")/lib.sh"
 save="$work/save/save.db"
 
 # The guided first visit has its own script; this save starts with it finished.
-source "$(dirname "$0")/support/finished_tutorial.sh"
 finish_tutorial "$save"
 
 cat > "$work/first.txt" <<SCRIPT
@@ -137,5 +131,4 @@ grep -q "world_map/lanternbrook.nav.json: /obstacles/2: expected a simple polygo
   fail "broken navigation: $(head -3 "$work/broken.log")"
 [ "$(wc -l <"$work/broken.log")" -eq 1 ] || fail "broken navigation: more than one line: $(head -5 "$work/broken.log")"
 
-if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
-echo "world map: all checks passed (peak $peak KiB)"
+finish "world map: all checks passed (peak $peak KiB)"

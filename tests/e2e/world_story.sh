@@ -7,19 +7,82 @@
 # in, the well is mended) and picks the bench's look; the quest complete popup leads back to the map.
 # A trip to the dream board and back, then the remaining dream points buy the next quest. A third
 # start shows the courtyard as the quests left it.
-set -uo pipefail
-game=$1 storetool=$3 work=$4
-rm -rf "$work"; mkdir -p "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-. "$(dirname "$0")/lib/new_player.sh"
+. "$(dirname "$0")/lib.sh"
 save="$work/save/save.db"
 # The board's guided first visit has its own test; here the player has been shown the board.
-source "$(dirname "$0")/support/finished_tutorial.sh"
 finish_tutorial "$save"
+# The map's steps are checked on the first chapter as the map first told it (the rubble quest clears
+# the courtyard, mends the well and lets the player choose the bench; the lantern quest follows), so
+# the shipped story's length does not change what this test taps through.
+cp -r "$(dirname "$0")/../../content" "$work/content"
+cat > "$work/content/story/chapter1.json" <<'CHAPTER'
+{
+  "type": "QuestChapterDefinition",
+  "chapterId": "chapter1",
+  "title": "chapter1_title",
+  "subTitle": "chapter1_subtitle",
+  "slug": "chapter1_slug",
+  "thumbnail": "emoji:🏮?size=160",
+  "quests": [
+    {
+      "type": "QuestDefinition", "questId": "c1_intro", "title": "c1_intro_title", "slug": "c1_intro_slug",
+      "questType": "Hidden",
+      "steps": [
+        { "type": "QuestStepFade", "locaKey": "c1_intro_fade", "duration": 3, "fadeDuration": 1.5, "alphaStart": 0, "alphaEnd": 1, "hideWhenFinished": false },
+        { "type": "QuestStepFade", "locaKey": "c1_intro_fade", "duration": 1.5, "fadeDuration": 1.5, "alphaStart": 1, "alphaEnd": 0 },
+        { "type": "QuestStepMoveCamera", "targetId": "Well", "teleport": false },
+        { "type": "QuestStepMoveCharacter", "characterId": "tobin", "targetId": "well" },
+        { "type": "QuestStepBubble", "characterId": "tobin", "locaKey": "c1_intro_bubble", "duration": 3 },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "surprised",
+          "characterRight": "story/characters/tobin.json", "characterRightMood": "thinking", "speaker": "SpeakerLeft", "locaKey": "c1_intro_1" },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "sad",
+          "characterRight": "story/characters/tobin.json", "characterRightMood": "angry", "speaker": "SpeakerRight", "locaKey": "c1_intro_2" },
+        { "type": "QuestStepDelay", "delay": 0.5 },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
+          "characterRight": "story/characters/tobin.json", "characterRightMood": "happy", "speaker": "SpeakerLeft", "locaKey": "c1_intro_3" }
+      ]
+    },
+    {
+      "type": "QuestDefinition", "questId": "c1_rubble", "title": "c1_rubble_title", "slug": "c1_rubble_slug",
+      "thumbnail": "emoji:🪨?size=128", "costs": { "currencyId": 2, "amount": 10 },
+      "steps": [
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "thinking",
+          "characterRight": "story/characters/pip.json", "characterRightMood": "happy", "speaker": "SpeakerRight", "locaKey": "c1_rubble_1" },
+        { "type": "QuestStepMoveCamera", "targetId": "RubblePile 1", "teleport": true },
+        { "type": "QuestStepMoveCharacter", "characterId": "pip", "targetId": "courtyard" },
+        { "type": "QuestStepBubble", "characterId": "pip", "locaKey": "c1_rubble_bubble", "duration": 2, "waitUntilBubbleDisappears": true },
+        { "type": "QuestStepRemoveObject", "targetId": "RubblePile 1" },
+        { "type": "QuestStepRemoveObject", "targetId": "RubblePile 2" },
+        { "type": "QuestStepPlaceObject", "targetId": "Waypoint_courtyard", "objectPrefab": "decorations/templates/FlowerBed.prefab.json",
+          "objectName": "CourtyardFlowers", "decorationId": "courtyard_flowers", "variantId": 1 },
+        { "type": "QuestStepMoveCamera", "targetId": "Well", "teleport": false },
+        { "type": "QuestStepDelay", "delay": 1 },
+        { "type": "QuestStepReplaceVariant", "targetId": "Well", "targetVariantId": 1 },
+        { "type": "QuestStepMoveCamera", "targetId": "Bench", "teleport": false },
+        { "type": "QuestStepDelay", "delay": 1 },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
+          "characterRight": "story/characters/pip.json", "characterRightMood": "surprised", "speaker": "SpeakerLeft", "locaKey": "c1_rubble_2" },
+        { "type": "QuestStepChooseOption", "targetName": "Bench" }
+      ]
+    },
+    {
+      "type": "QuestDefinition", "questId": "c1_lantern", "title": "c1_lantern_title", "slug": "c1_lantern_slug",
+      "thumbnail": "emoji:🏮?size=128", "costs": { "currencyId": 2, "amount": 10 },
+      "questUnlockCondition": "UnlockOnComplete", "unlockOnComplete": ["c1_rubble"],
+      "steps": [
+        { "type": "QuestStepBackground", "background": "shape:gradient?w=16&h=720&from=#343A6B&to=#1E2240&dir=v" },
+        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
+          "characterRight": "story/characters/tobin.json", "characterRightMood": "surprised", "speaker": "SpeakerRight", "locaKey": "c1_lantern_1" },
+        { "type": "QuestStepBackground" },
+        { "type": "QuestStepUnlockRoom", "roomId": "garden" }
+      ]
+    }
+  ]
+}
+CHAPTER
 run() { # name, then the arguments
   local name=$1; shift
-  "$game" --headless --store "$save" --now 2026-06-01T10:00:00 --seed 3 "$@" >"$work/$name.log" 2>&1 ||
+  "$game" --headless --content "$work/content" --store "$save" --now 2026-06-01T10:00:00 --seed 3 "$@" >"$work/$name.log" 2>&1 ||
     fail "$name: $(grep -m1 error "$work/$name.log" || tail -3 "$work/$name.log")"
 }
 line='tap 640 650
@@ -153,5 +216,4 @@ assert "courtyard_rubble_1" in ids and "courtyard_rubble_2" in ids and "courtyar
 assert ("courtyard_bench", 1, 2) in journal, journal
 CHECK
 
-[ "$failures" -eq 0 ] && echo "world story: all checks passed"
-exit "$failures"
+finish "world story: all checks passed"

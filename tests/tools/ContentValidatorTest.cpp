@@ -191,6 +191,18 @@ const BrokenCase BrokenCases[] = {
     { "FieldOfTheWrongKind",
       [](auto& test) { test.EditStory([](Json& s) { Step(s, 0, 2)["delay"] = "soon"; }); },
       "story/check_story.json: /chapters/0/quests/0/steps/2/delay: expected a number" },
+    { "TesterQuestWithoutText",
+      [](auto& test) {
+          test.EditStory([](Json& s) {
+              Json chapter = s["chapters"][0];
+              chapter["chapterId"] = "check_testers";
+              chapter["quests"] = Json::array({ Quest(s, 1) });
+              chapter["quests"][0]["questId"] = "check_tester_quest";
+              chapter["quests"][0]["steps"][3]["locaKey"] = "check_nowhere";
+              s["developerChapters"] = Json::array({ chapter });
+          });
+      },
+      "story/check_story.json: /developerChapters/0/quests/0/steps/3/locaKey: expected \"check_nowhere\" in the English texts" },
     { "FileThatIsNotJson",
       [](auto& test) { std::ofstream(test.root / "story/check_mira.json") << "{ \"type\": \"QuestCharacterDefinition\", "; },
       "story/check_mira.json" },

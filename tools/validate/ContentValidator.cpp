@@ -553,10 +553,22 @@ private:
         }
         // Names that steps place into the world: later steps may aim at them.
         std::vector<Node> allSteps;
-        for (size_t c = 0; c < list->size(); ++c) {
-            Node chapter = Resolve(list.Element(c));
+        // The testers' chapters are checked like the story's, but play never reaches them, so they
+        // are left out of the reachability check and of the summary.
+        Node developerList = collection.Member("developerChapters");
+        if (developerList && !developerList->is_array()) {
+            Problem(developerList.where, "a list of chapters");
+            developerList = Node{ nullptr, developerList.where };
+        }
+        const size_t playedCount = list->size();
+        const size_t developerCount = developerList ? developerList->size() : 0;
+        for (size_t entry = 0; entry < playedCount + developerCount; ++entry) {
+            const bool isPlayed = entry < playedCount;
+            const Node& chapterList = isPlayed ? list : developerList;
+            const size_t c = isPlayed ? entry : entry - playedCount;
+            Node chapter = Resolve(chapterList.Element(c));
             if (!chapter) {
-                Problem(list.Element(c).where, "a chapter");
+                Problem(chapterList.Element(c).where, "a chapter");
                 continue;
             }
             ChapterInfo info{ chapter.String("chapterId"), {}, chapter.where };
@@ -568,12 +580,14 @@ private:
             UseText(chapter.Member("subTitle"));
             UseText(chapter.Member("slug"));
             CheckPicture(chapter.Member("thumbnail"));
-            ++report.summary.chapters;
+            if (isPlayed)
+                ++report.summary.chapters;
 
             Node questList = chapter.Member("quests");
             if (!questList || !questList->is_array() || questList->empty()) {
                 Problem(questList.where, "at least one quest");
-                chapters.push_back(info);
+                if (isPlayed)
+                    chapters.push_back(info);
                 continue;
             }
             for (size_t q = 0; q < questList->size(); ++q) {
@@ -589,7 +603,8 @@ private:
                     Problem(quest.where / "questId", "a quest id used once (\"" + questInfo.questId + "\" is taken)");
                 info.quests.push_back(quests.size());
                 quests.push_back(std::move(questInfo));
-                ++report.summary.quests;
+                if (isPlayed)
+                    ++report.summary.quests;
                 Node steps = quest.Member("steps");
                 if (!steps || !steps->is_array() || steps->empty()) {
                     Problem(steps.where, "at least one step");
@@ -598,7 +613,8 @@ private:
                 for (size_t s = 0; s < steps->size(); ++s)
                     allSteps.push_back(steps.Element(s));
             }
-            chapters.push_back(std::move(info));
+            if (isPlayed)
+                chapters.push_back(std::move(info));
         }
 
         for (const Node& step : allSteps)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct ContentProblem {
 
     std::string ToLine() const;
 };
+
+// Test output shows a problem as its line.
+inline void PrintTo(const ContentProblem& problem, std::ostream* out) { *out << problem.ToLine(); }
 
 // What a clean run counted, for its summary line.
 struct ContentSummary {

@@ -195,6 +195,34 @@ TEST(SqlitePreferenceStoreTest, AFailedWriteInsideABatchRollsBackTheWholeSave)
     EXPECT_EQ(OpenStore(path)->FindInt("level"), 3);
 }
 
+TEST(SqlitePreferenceStoreTest, AFailedSaveIsReportedWithItsCauseUntilALaterSaveStoresSomething)
+{
+    StoreTestFolder folder;
+    const std::string path = folder.File("save.db");
+    auto store = OpenStore(path);
+    {
+        RawConnection hand(path);
+        hand.Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+        hand.Execute("CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'poison' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    LogCapture log;
+    EXPECT_EQ(store->FindSaveFailure(), std::nullopt);
+    store->BeginBatch();
+    store->SetInt("level", 2);
+    store->SetString("poison", "x");
+    store->Save();
+    EXPECT_EQ(store->FindSaveFailure(), std::nullopt) << "nothing is committed before the batch ends";
+    EXPECT_FALSE(store->EndBatch());
+    EXPECT_EQ(store->FindSaveFailure(), "refused");
+    // A save with nothing to write does not make up for the lost progress.
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->FindSaveFailure(), "refused");
+    store->SetInt("level", 3);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->FindSaveFailure(), std::nullopt);
+}
+
 TEST(SqlitePreferenceStoreTest, TheFileAndItsJournalAreForTheOwnerOnly)
 {
     StoreTestFolder folder;

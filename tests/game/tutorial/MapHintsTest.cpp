@@ -33,7 +33,7 @@ using Modules::Game::Tutorial::Managers::TutorialManager;
 enum class Story {
     NotStarted,     // the first chapter is not open yet: no quest to list
     FirstQuestOpen, // chapter 1 open, its intro played, c1_rubble (10 dream points) listed first
-    FirstQuestDone, // c1_rubble complete, c1_lantern (10) listed
+    FirstQuestDone, // c1_rubble complete, c1_lantern (80) listed
     ChapterDone,    // chapter 1 complete with all its quests
 };
 
@@ -175,7 +175,7 @@ TEST_F(MapHintsTest, EachHintShowsOnItsTriggerOnlyWhenItsConditionsHold)
         { "too dear, merge hint done", Story::FirstQuestOpen, 9, { "first_quest", "play_merge_game" }, change("merge", "main"), none },
         { "too dear, from a story", Story::FirstQuestDone, 9, firstDone, change("quest", "main"), { "quest_book_after_quest" } },
         { "from the board, affordable", Story::FirstQuestOpen, 10, {}, change("merge", "main"), { "start_next_quest" } },
-        { "from the title, affordable", Story::FirstQuestDone, 30, firstDone, change("login", "main"), { "start_next_quest" } },
+        { "from the title, affordable", Story::FirstQuestDone, 100, firstDone, change("login", "main"), { "start_next_quest" } },
         { "affordable, hint done", Story::FirstQuestOpen, 10, { "start_next_quest" }, change("merge", "main"), none },
         { "to the board, not the map", Story::FirstQuestOpen, 0, firstDone, change("main", "merge"), none },
         { "from the consent gate", Story::FirstQuestOpen, 0, firstDone, change("legal", "main"), none },
@@ -308,8 +308,23 @@ TEST_F(MapHintsTest, TheShownHintTypesItsTextAndPointsAtTheDreamBoardButtonOnlyO
     EXPECT_TRUE(Hint("quest_book_after_quest").IsVisible());
     EXPECT_FALSE(content->IsActiveSelf());
     Modes().SwitchTo("main");
-    Step();
+    StepSeconds(4.0);
     EXPECT_TRUE(content->IsActiveSelf());
+    Engine::Label* label = content->FindComponentInChildren<Engine::Label>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Well done! Open the quest book again to see what comes next.");
+
+    // A hint shown while a story plays is typed out once the map is back.
+    StartGame(Story::FirstQuestOpen, 20);
+    Modes().SwitchTo("quest");
+    ModeChange("merge", "main");
+    ASSERT_EQ(Visible(), Strings{ "start_next_quest" });
+    Engine::SceneObject* shownLater = Hint("start_next_quest").content.Get();
+    EXPECT_FALSE(shownLater->IsActiveSelf());
+    Modes().SwitchTo("main");
+    StepSeconds(4.0);
+    EXPECT_EQ(shownLater->FindComponentInChildren<Engine::Label>(true)->GetText(),
+              "You have enough dream points. Open the quest book to start the next quest!");
 }
 
 } // namespace
