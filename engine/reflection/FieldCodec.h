@@ -266,10 +266,15 @@ TypeBuilder<T> RegisterType(std::string name, TypeKind kind)
     info.type = typeid(T);
     info.kind = kind;
     if constexpr (!std::is_abstract_v<T>) {
-        if constexpr (std::derived_from<T, Component>)
-            info.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        else
+        if constexpr (std::derived_from<T, Component>) {
+            info.createComponent = [] {
+                auto component = std::make_unique<T>();
+                component->template NoteFrameHooksOf<T>();
+                return std::unique_ptr<Component>(std::move(component));
+            };
+        } else {
             info.createAsset = [] { return std::unique_ptr<Asset>(std::make_unique<T>()); };
+        }
     }
     TypeInfo& added = registry.Add(std::move(info));
     TypeBuilder<T> builder(added, true);

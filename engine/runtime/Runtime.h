@@ -81,6 +81,10 @@ public:
     bool IsQuitRequested() const { return isQuitRequested; }
 
     double GetFrameTime() const { return options.frameTime; }
+    // Game seconds until something is due by itself (a routine waking, a component starting, a scene
+    // loading); 0 when something is due now, infinity when nothing is until an event arrives. A
+    // window at rest sleeps this long (or until an event).
+    double GetSecondsUntilNextWake() const;
     bool AreDeveloperKeysEnabled() const { return options.areDeveloperKeysEnabled; }
     void SetDeveloperKeysEnabled(bool isEnabled) { options.areDeveloperKeysEnabled = isEnabled; }
     const std::string& GetStartModeId() const { return options.startModeId; }
