@@ -2,8 +2,8 @@
 // drawing), and the save after a merge (the board record and the balances written and committed to
 // the save file in one transaction) beside a bare SQLite commit of the same bytes.
 
-#include "game/merge/MergeBoardBuilder.h"
-#include "game/merge/MergeTestContent.h"
+#include "support/MergeBoardBuilder.h"
+#include "support/MergeTestContent.h"
 
 #include "app/RegisterTypes.h"
 #include "engine/content/ContentLibrary.h"

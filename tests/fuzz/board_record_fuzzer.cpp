@@ -6,8 +6,8 @@
 
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardRecordRestore.h"
-#include "game/merge/MergeBoardBuilder.h"
-#include "game/merge/MergeTestContent.h"
+#include "support/MergeBoardBuilder.h"
+#include "support/MergeTestContent.h"
 
 #include "app/RegisterTypes.h"
 #include "engine/content/ContentLibrary.h"

@@ -3,7 +3,7 @@
 // names, within its looks, at a finite place; an authored decoration that no entry removes is still
 // there; and the journal the manager saves reads back as the same journal.
 
-#include "game/decoration/DecorationTestContent.h"
+#include "support/DecorationTestContent.h"
 
 #include "app/RegisterTypes.h"
 #include "engine/content/ContentLibrary.h"

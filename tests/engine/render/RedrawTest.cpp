@@ -1,6 +1,6 @@
 #include "support/RuntimeFixture.h"
 
-#include "engine/render/RecordingDevice.h"
+#include "support/RecordingDevice.h"
 
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"

@@ -2,7 +2,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
-#include "engine/store/StoreTestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

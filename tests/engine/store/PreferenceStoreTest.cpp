@@ -6,7 +6,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/StoreMessages.h"
-#include "engine/store/StoreTestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/StoreMessages.h"
-#include "engine/store/StoreTestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

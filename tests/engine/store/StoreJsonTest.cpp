@@ -1,6 +1,6 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/StoreJson.h"
-#include "engine/store/StoreTestSupport.h"
+#include "support/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

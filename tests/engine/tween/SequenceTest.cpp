@@ -1,4 +1,4 @@
-#include "TweenTestSupport.h"
+#include "support/TweenTestSupport.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "TweenTestSupport.h"
+#include "support/TweenTestSupport.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include "support/RuntimeFixture.h"
 
-#include "game/decoration/DecorationTestContent.h"
+#include "support/DecorationTestContent.h"
 
 #include "engine/content/Prefab.h"
 #include "engine/scene/Scene.h"

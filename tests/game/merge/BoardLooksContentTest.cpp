@@ -1,4 +1,4 @@
-#include "game/merge/GameBoardFixture.h"
+#include "support/GameBoardFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"

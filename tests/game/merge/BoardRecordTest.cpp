@@ -2,7 +2,7 @@
 #include "game/merge/BoardRecordRestore.h"
 #include "game/merge/MergeTileMapData.h"
 #include "game/merge/ResourceData.h"
-#include "game/merge/MergeTestContent.h"
+#include "support/MergeTestContent.h"
 
 #include "engine/core/Log.h"
 

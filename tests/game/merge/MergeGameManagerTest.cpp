@@ -1,4 +1,4 @@
-#include "game/merge/MergeBoardFixture.h"
+#include "support/MergeBoardFixture.h"
 
 #include "game/merge/BoardRecordJson.h"
 

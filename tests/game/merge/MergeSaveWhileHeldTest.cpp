@@ -1,4 +1,4 @@
-#include "game/merge/MergeBoardFixture.h"
+#include "support/MergeBoardFixture.h"
 
 #include "framework/currency/data_objects/CurrencyDefinitions.h"
 #include "framework/currency/managers/CurrencyManager.h"

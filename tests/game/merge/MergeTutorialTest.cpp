@@ -1,4 +1,4 @@
-#include "game/merge/GameBoardFixture.h"
+#include "support/GameBoardFixture.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"

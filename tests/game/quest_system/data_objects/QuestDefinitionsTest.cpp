@@ -14,7 +14,7 @@
 #include "game/quest_system/data_objects/steps/QuestStepReplaceVariant.h"
 #include "game/quest_system/data_objects/steps/QuestStepStory.h"
 #include "game/quest_system/data_objects/steps/QuestStepUnlockRoom.h"
-#include "game/quest_system/StoryBuilder.h"
+#include "support/StoryBuilder.h"
 
 #include <gmock/gmock.h>
 

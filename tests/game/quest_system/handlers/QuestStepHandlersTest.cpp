@@ -1,4 +1,4 @@
-#include "game/quest_system/StoryFixture.h"
+#include "support/StoryFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -1,4 +1,4 @@
-#include "game/quest_system/StoryFixture.h"
+#include "support/StoryFixture.h"
 
 #include "engine/runtime/Runtime.h"
 #include "game/quest_system/data_objects/steps/QuestStepDelay.h"

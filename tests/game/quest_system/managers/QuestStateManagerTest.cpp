@@ -3,7 +3,7 @@
 #include "framework/game_state/GameStateManager.h"
 #include "game/quest_system/managers/QuestChapterStateManager.h"
 #include "game/quest_system/managers/QuestStateManager.h"
-#include "game/quest_system/StoryBuilder.h"
+#include "support/StoryBuilder.h"
 
 #include <gmock/gmock.h>
 

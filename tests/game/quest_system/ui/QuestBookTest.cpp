@@ -1,4 +1,4 @@
-#include "game/quest_system/StoryFixture.h"
+#include "support/StoryFixture.h"
 
 #include "engine/ui/Label.h"
 #include "framework/ui/widgets/SubmitButton.h"

@@ -1,4 +1,4 @@
-#include "game/quest_system/StoryFixture.h"
+#include "support/StoryFixture.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"

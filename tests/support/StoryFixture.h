@@ -13,7 +13,7 @@
 #include "game/quest_system/managers/QuestChapterStateManager.h"
 #include "game/quest_system/managers/QuestManager.h"
 #include "game/quest_system/managers/QuestStateManager.h"
-#include "game/quest_system/StoryBuilder.h"
+#include "support/StoryBuilder.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/merge/MergeBoardBuilder.h"
+#include "support/MergeBoardBuilder.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeLevelDefinitions.h"
 #include "game/merge/MergeQuestManager.h"
@@ -13,7 +13,7 @@
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
-#include "game/merge/MergeTestContent.h"
+#include "support/MergeTestContent.h"
 #include "support/RuntimeFixture.h"
 
 #include "engine/content/Prefab.h"

@@ -5,7 +5,7 @@
 #include "game/merge/MergeQuestManager.h"
 #include "game/merge/MergeQuestSlot.h"
 #include "game/merge/MergeQuestSlotScriptable.h"
-#include "game/merge/MergeTestContent.h"
+#include "support/MergeTestContent.h"
 #include "game/merge/MergeTileMapData.h"
 #include "game/merge/Resource.h"
 #include "game/merge/Supply.h"
