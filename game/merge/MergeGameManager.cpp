@@ -594,13 +594,18 @@ void MergeGameManager::TrashResource(Resource& resource)
     // The can snaps its lid on what it is given.
     if (Engine::Animator* animator = trashCanAnimator.Get())
         animator->SetTrigger("Activate");
+    // The item's own routine runs the glide: the board may be gone when it arrives.
+    Engine::Ref<MergeGameManager> self(this);
     resource.GlideTo(glm::vec3(destination.x, destination.y, 0.0f), distance / std::max(trashGlideSpeed, 0.01f),
-                     [this, handle, tileIndex] {
-                         RemoveResource(handle, tileIndex, true);
-                         if (Engine::Animator* animator = trashCanAnimator.Get())
+                     [self, handle, tileIndex] {
+                         MergeGameManager* board = self.Get();
+                         if (!board)
+                             return;
+                         board->RemoveResource(handle, tileIndex, true);
+                         if (Engine::Animator* animator = board->trashCanAnimator.Get())
                              animator->SetBool("HoveredOver", false);
-                         HideTrashCan();
-                         Save();
+                         board->HideTrashCan();
+                         board->Save();
                      },
                      true);
 }

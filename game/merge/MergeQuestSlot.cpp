@@ -61,6 +61,8 @@ MergeGameManager* MergeQuestSlot::FindManager()
         mergeGameManager = GetScene().FindFirst<MergeGameManager>();
     if (!tileManager)
         tileManager = GetScene().FindFirst<TileManager>();
+    if (!questManager)
+        questManager = GetScene().FindFirst<MergeQuestManager>();
     return mergeGameManager.Get();
 }
 
@@ -169,6 +171,7 @@ void MergeQuestSlot::OnClick()
     // The reward popup opens when the last of the items has landed in the card.
     auto inFlight = std::make_shared<int>(0);
     const Engine::Ref<MergeQuestSlot> self(this);
+    const Engine::Ref<MergeGameManager> boardRef(manager);
     auto landed = [inFlight, self, goalShown = &goal] {
         if (--*inFlight == 0)
             if (MergeQuestSlot* slot = self.Get())
@@ -181,12 +184,13 @@ void MergeQuestSlot::OnClick()
         manager->RemoveResourceFromSortedList(*resource);
         // The board record lets go of the item at once: the reward is paid before it lands, and a
         // board saved in between must not hand the same items out again.
-        resource->GetSavedData() = ResourceDataObject();
+        if (ResourceDataObject* saved = resource->FindSavedData())
+            *saved = ResourceDataObject();
         resource->MarkLeaving();
         const double seconds = 3.0 * BoardSpace::ViewportDistance(resource->GetTransform().GetPosition(), slotPosition);
         ++*inFlight;
-        resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item, landed] {
-            if (MergeGameManager* board = MergeGameManager::Instance)
+        resource->GlideTo(glm::vec3(slotPosition.x, slotPosition.y, 0.0f), seconds, [item, landed, boardRef] {
+            if (MergeGameManager* board = boardRef.Get())
                 if (Resource* arrived = item.Get())
                     board->RemoveResource(arrived, true);
             landed();
@@ -290,7 +294,7 @@ Engine::Routine MergeQuestSlot::BringOutNewGoal()
     co_await PlayScale(0.0f, 1.0f);
     isActive = true;
     phase = Phase::Waiting;
-    if (MergeQuestManager* quests = MergeQuestManager::Instance)
+    if (MergeQuestManager* quests = questManager.Get())
         quests->CheckForUpdate();
 }
 

@@ -20,6 +20,7 @@ class TypeBuilder;
 namespace Modules::Game::Merge {
 
 class MergeGameManager;
+class MergeQuestManager;
 class MergeQuestSlotScriptable;
 class TileManager;
 struct MergeQuest;
@@ -94,6 +95,7 @@ private:
     Engine::RoutineHandle sequence;
     Engine::Ref<MergeGameManager> mergeGameManager;
     Engine::Ref<TileManager> tileManager;
+    Engine::Ref<MergeQuestManager> questManager;
 };
 
 } // namespace Modules::Game::Merge

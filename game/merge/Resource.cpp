@@ -27,14 +27,6 @@ constexpr double UsedUpShrinkSeconds = 1.0;
 double OutQuad(double t) { return 1.0 - (1.0 - t) * (1.0 - t); }
 double OutSine(double t) { return std::sin(t * 1.5707963267948966); }
 
-// A throw-away record for an item that has no tile (an item still flying in from the supply).
-ResourceDataObject& Scratch()
-{
-    static ResourceDataObject scratch;
-    scratch = ResourceDataObject();
-    return scratch;
-}
-
 } // namespace
 
 void Resource::OnCreate() { mergeManager = GetScene().FindFirst<MergeGameManager>(); }
@@ -52,12 +44,12 @@ void Resource::OnEnable()
         StartRoutine(ShrinkAndRemove());
 }
 
-MergeGameManager& Resource::GetManager() const
+MergeGameManager* Resource::FindManager() const
 {
-    MergeGameManager* manager = mergeManager.Get();
-    if (!manager)
-        manager = MergeGameManager::Instance;
-    return *manager;
+    // Resolved when the item is created; an item made before its board finds it on first use.
+    if (!mergeManager)
+        mergeManager = GetScene().FindFirst<MergeGameManager>();
+    return mergeManager.Get();
 }
 
 const ResourceTier& Resource::GetCurrentTier() const { return resourceClass->GetTier(level); }
@@ -66,12 +58,12 @@ int Resource::GetXpByMerge() const { return GetCurrentTier().xpByMerge; }
 
 bool Resource::IsSource() const { return resourceClass && resourceClass->HasLevel(level) && GetCurrentTier().isSource; }
 
-ResourceDataObject& Resource::GetSavedData() const
+ResourceDataObject* Resource::FindSavedData() const
 {
-    MergeGameManager* manager = mergeManager.Get() ? mergeManager.Get() : MergeGameManager::Instance;
+    MergeGameManager* manager = FindManager();
     if (!manager || holderTileIndex < 0 || holderTileIndex >= MergeGameState::TileCount)
-        return Scratch();
-    return manager->GetRecord().resourceDataObjects[static_cast<size_t>(holderTileIndex)];
+        return nullptr;
+    return &manager->GetRecord().resourceDataObjects[static_cast<size_t>(holderTileIndex)];
 }
 
 Engine::SpriteRenderer* Resource::FindSprite() const
@@ -142,7 +134,8 @@ void Resource::Hold()
 
 void Resource::Drop(Tile* tileToDropTo)
 {
-    TileManager* tiles = GetManager().GetTileManager();
+    MergeGameManager* manager = FindManager();
+    TileManager* tiles = manager ? manager->GetTileManager() : nullptr;
     if (!tiles)
         return;
     Tile* target = tileToDropTo;
@@ -156,9 +149,10 @@ void Resource::Drop(Tile* tileToDropTo)
     if (!target)
         return;
     Engine::Ref<Resource> self(this);
-    tiles->MoveResourceToTile(*this, *target, true, [self] {
-        if (MergeGameManager* manager = MergeGameManager::Instance)
-            manager->HideTrashCan();
+    Engine::Ref<MergeGameManager> board(manager);
+    tiles->MoveResourceToTile(*this, *target, true, [self, board] {
+        if (MergeGameManager* live = board.Get())
+            live->HideTrashCan();
         if (Resource* resource = self.Get())
             resource->AddSortingOrder(-2);
     });
@@ -221,14 +215,16 @@ void Resource::SetResourcesInHold(int value)
     } else if (value < GetResourcesInHold()) {
         resourcesInHold.erase(resourcesInHold.begin(), resourcesInHold.begin() + (GetResourcesInHold() - value));
     }
-    GetSavedData().resourcesInHold = value;
+    if (ResourceDataObject* saved = FindSavedData())
+        saved->resourcesInHold = value;
     SetCollectableAnimation(value != 0);
 }
 
 void Resource::SetCollectableAnimation(bool isRunning)
 {
-    if (isRunning && collectableAnimation.IsNull() && IsActiveAndEnabled())
-        collectableAnimation = StartRoutine(RepeatCollectablePulse(GetManager().collectableTimeStep));
+    const MergeGameManager* manager = FindManager();
+    if (isRunning && collectableAnimation.IsNull() && IsActiveAndEnabled() && manager)
+        collectableAnimation = StartRoutine(RepeatCollectablePulse(manager->collectableTimeStep));
     else if (!isRunning && !collectableAnimation.IsNull()) {
         StopRoutine(collectableAnimation);
         collectableAnimation = {};
@@ -258,7 +254,10 @@ void Resource::SetSourceData()
 {
     if (!IsSource())
         return;
-    ResourceDataObject& saved = GetSavedData();
+    // An item without a tile yet (still flying in from the supply) starts from a fresh record.
+    ResourceDataObject fresh;
+    ResourceDataObject* found = FindSavedData();
+    ResourceDataObject& saved = found ? *found : fresh;
     if (saved.sourceLifeTime <= 0)
         saved.sourceLifeTime = GetCurrentTier().sourceLifeTime;
     sourceLifeTime = saved.sourceLifeTime;
@@ -278,19 +277,23 @@ void Resource::StartProduction()
 Engine::Routine Resource::ProduceItems()
 {
     const ResourceTier& tier = GetCurrentTier();
-    SetResourcesInHold(GetSavedData().resourcesInHold);
-    const double elapsed = SecondsSinceSave(GetManager().GetRecord());
+    if (const ResourceDataObject* saved = FindSavedData())
+        SetResourcesInHold(saved->resourcesInHold);
+    const MergeGameManager* manager = FindManager();
+    const double elapsed = manager ? SecondsSinceSave(manager->GetRecord()) : 0.0;
     Engine::Log::Info("Elapsed seconds since the last save: " + std::to_string(static_cast<long long>(elapsed)));
     SetResourcesInHold(GetResourcesInHold() + CatchUpCount(elapsed, tier.timeRequiredToProduce,
                                                            tier.maxStorage - GetResourcesInHold()));
-    GetSavedData().sourceStorageCount = GetResourcesInHold();
+    if (ResourceDataObject* saved = FindSavedData())
+        saved->sourceStorageCount = GetResourcesInHold();
     SetCollectableAnimation(GetResourcesInHold() > 0);
     while (true) {
         co_await Engine::WaitSeconds{ tier.timeRequiredToProduce };
         if (GetResourcesInHold() < tier.maxStorage && sourceLifeTime > 0) {
             SetResourcesInHold(GetResourcesInHold() + 1);
             --sourceLifeTime;
-            GetSavedData().sourceLifeTime = sourceLifeTime;
+            if (ResourceDataObject* saved = FindSavedData())
+                saved->sourceLifeTime = sourceLifeTime;
         }
     }
 }
@@ -299,8 +302,8 @@ void Resource::ThrowOutItem()
 {
     if (resourcesInHold.empty() || isShrinking)
         return;
-    MergeGameManager& manager = GetManager();
-    TileManager* tiles = manager.GetTileManager();
+    MergeGameManager* manager = FindManager();
+    TileManager* tiles = manager ? manager->GetTileManager() : nullptr;
     Tile* ownTile = tiles ? tiles->FindTile(holderTileIndex) : nullptr;
     if (!ownTile)
         return;
@@ -314,7 +317,7 @@ void Resource::ThrowOutItem()
     Engine::Log::Info("Products waiting: " + waiting);
     const SourceProductionInfo product = resourcesInHold.front();
     Engine::Ref<Resource> self(this);
-    manager.InstantiateResource(ResourceData(product.producedResource.get(), product.producedResourceLevel, true),
+    manager->InstantiateResource(ResourceData(product.producedResource.get(), product.producedResourceLevel, true),
                                 holderTileIndex, false, freeTile, glm::vec2(from.x, from.y));
     Engine::Audio::PlayOneShot("throw");
     if (!self)
@@ -342,7 +345,8 @@ Engine::Routine Resource::ShrinkAndRemove()
             break;
         co_await Engine::NextFrame{};
     }
-    GetManager().RemoveResource(this, true);
+    if (MergeGameManager* manager = FindManager())
+        manager->RemoveResource(this, true);
 }
 
 void Resource::Reflect(Engine::TypeBuilder<Resource>& type) { type.Field("checkMark", &Resource::checkMark); }

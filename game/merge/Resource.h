@@ -45,8 +45,9 @@ public:
     const ResourceTier& GetCurrentTier() const;
     int GetXpByMerge() const;
     bool IsSource() const;
-    // The item's tile record in the board record.
-    ResourceDataObject& GetSavedData() const;
+    // The item's tile record in the board record; null while the item has no tile (flying in from
+    // the supply) or no board.
+    ResourceDataObject* FindSavedData() const;
 
     void SetData(const ResourceData& data);
     void SetShadowed();
@@ -113,9 +114,10 @@ private:
     Engine::Routine ShrinkAndRemove();
     void SetCollectableAnimation(bool isRunning);
     Engine::SpriteRenderer* FindSprite() const;
-    MergeGameManager& GetManager() const;
+    // The board this item belongs to; null once it is gone.
+    MergeGameManager* FindManager() const;
 
-    Engine::Ref<MergeGameManager> mergeManager;
+    mutable Engine::Ref<MergeGameManager> mergeManager; // resolved on creation, else on first use
     std::vector<SourceProductionInfo> resourcesInHold; // oldest first
     std::optional<Glide> glide;
     Engine::RoutineHandle glideRoutine;

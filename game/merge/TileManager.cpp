@@ -173,9 +173,12 @@ void TileManager::MoveResourceToTile(Resource& resource, Tile& tileToMoveTo, boo
     const int targetIndex = target->index;
     Engine::Ref<Resource> moved(&resource);
     Engine::Ref<Resource> itemOnTile(occupant);
+    // The item's own routine runs the glide: the tile manager may be gone when it arrives.
+    Engine::Ref<TileManager> self(this);
     resource.GlideTo(glm::vec3(destination.x, destination.y, 0.0f), seconds,
-                     [this, targetIndex, originPassed, moved, mergeResult, itemOnTile, action = std::move(action)] {
-                         FinalizePlacement(targetIndex, originPassed, moved, mergeResult, itemOnTile, action);
+                     [self, targetIndex, originPassed, moved, mergeResult, itemOnTile, action = std::move(action)] {
+                         if (TileManager* tiles = self.Get())
+                             tiles->FinalizePlacement(targetIndex, originPassed, moved, mergeResult, itemOnTile, action);
                      });
     FinalizePlacementNonDelayed(targetIndex, originPassed, resource, mergeResult);
 }

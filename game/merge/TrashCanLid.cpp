@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/merge/BoardSpace.h"
 #include "game/merge/MergeGameManager.h"
@@ -16,6 +17,7 @@ void TrashCanLid::OnCreate()
     if (!animator)
         animator = GetSceneObject().FindComponent<Engine::Animator>();
     can = GetSceneObject().FindComponent<TrashCan>();
+    board = GetScene().FindFirst<MergeGameManager>();
 }
 
 // The can appears with its lid shut.
@@ -23,8 +25,8 @@ void TrashCanLid::OnEnable() { SetOpen(false); }
 
 void TrashCanLid::OnUpdate()
 {
-    const MergeGameManager* board = MergeGameManager::Instance;
-    const bool isHolding = board && board->GetHeldResource();
+    const MergeGameManager* manager = board.Get();
+    const bool isHolding = manager && manager->GetHeldResource();
     SetOpen(isHolding && can && BoardSpace::FindUnderPointer<TrashCan>() == can.Get());
 }
 

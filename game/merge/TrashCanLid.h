@@ -11,6 +11,7 @@ class TypeBuilder;
 
 namespace Modules::Game::Merge {
 
+class MergeGameManager;
 class TrashCan;
 
 // The trash can's lid: open (the bool "HoveredOver" of the can's animator) while the player holds
@@ -32,6 +33,7 @@ private:
     void SetOpen(bool value);
 
     Engine::Ref<TrashCan> can;
+    Engine::Ref<MergeGameManager> board; // found when the lid is created
     bool isOpen = false;
 };
 

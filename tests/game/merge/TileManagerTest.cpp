@@ -64,6 +64,39 @@ TEST_F(TileManagerTest, EqualItemsMergeOnArrival)
     ExpectBoardInvariants();
 }
 
+// The glides are run by the item's own routine, so they can outlive the board that started them.
+TEST_F(TileManagerTest, ABoardDestroyedMidGlideIsNeverCalledBack)
+{
+    StartBoard({ { 10, Item("Flower", 1) }, { 14, Item("Flower", 1) }, { 30, Item("Flower", 2) } });
+    Resource* trashed = ItemOn(30);
+    const glm::vec3 can = manager->trashCan->GetTransform().GetPosition();
+    PressAt(TilePosition(30));
+    StepSeconds(0.4);
+    MoveTo(can);
+    StepSeconds(0.3);
+    Resource* moving = ItemOn(10);
+    tiles[10]->SetResourceHeld(nullptr);
+    moving->Drop(tiles[14]);
+    // The item leaves the hand over the can; the board goes at the end of that very frame.
+    ReleaseAt(can);
+    Engine::Ref<Resource> movingItem(moving), trashedItem(trashed);
+    GetScene().Destroy(*tileManager);
+    GetScene().Destroy(*manager);
+    Step(); // the board saves as it goes
+    ASSERT_TRUE(moving->IsGliding());
+    ASSERT_TRUE(trashed->IsGliding());
+    GetStore().DeleteKey("merge_game_state");
+    StepSeconds(4.0);
+    // Neither the merge nor the trashing settled, and nothing was saved for a board that is gone.
+    EXPECT_FALSE(GetStore().HasKey("merge_game_state"));
+    ASSERT_TRUE(movingItem);
+    EXPECT_TRUE(trashedItem);
+    // An item that outlived its board finds no board, rather than a dangling one.
+    movingItem->Drop(nullptr);
+    Step();
+    EXPECT_FALSE(GetStore().HasKey("merge_game_state"));
+}
+
 TEST_F(TileManagerTest, ADifferentOccupantSwapsOnlyWhenTheOriginIsTheOneFreeTile)
 {
     std::vector<std::pair<int, ResourceDataObject>> full;
