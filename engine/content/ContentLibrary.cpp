@@ -156,9 +156,9 @@ void ParseObject(const Json& value, LoadContext& context, const std::string& pat
             const std::string typeName = entry["type"].get<std::string>();
             const TypeInfo* type = TypeRegistry::Global().FindByName(typeName);
             if (!type || type->kind != TypeKind::Component)
-                context.Fail(entryPath + "/type", "a known component type (\"" + typeName + "\" is not one)");
+                context.Fail(entryPath + "/type", "a known component type (\"" + Abbreviate(typeName) + "\" is not one)");
             if (!type->createComponent)
-                context.Fail(entryPath + "/type", "a concrete component type (\"" + typeName + "\" is abstract)");
+                context.Fail(entryPath + "/type", "a concrete component type (\"" + Abbreviate(typeName) + "\" is abstract)");
             PrefabComponent component;
             component.type = type;
             if (entry.contains("id")) {
@@ -221,7 +221,7 @@ std::shared_ptr<Asset> BuildDefinition(const Json& document, LoadContext& contex
     const std::string typeName = document["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Global().FindByName(typeName);
     if (!type || type->kind != TypeKind::Asset || !type->createAsset)
-        context.Fail(path + "/type", "a known definition type (\"" + typeName + "\" is not one)");
+        context.Fail(path + "/type", "a known definition type (\"" + Abbreviate(typeName) + "\" is not one)");
     std::vector<FieldApply> fields;
     ApplyFields(*type, document, context, path, fields, { "type" });
     context.Finish();

@@ -6,6 +6,7 @@
 #include "engine/content/Asset.h"
 #include "engine/content/InstantiateContext.h"
 #include "engine/content/LoadContext.h"
+#include "engine/core/Abbreviate.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -160,7 +161,7 @@ Producer<T> CompileValue(const Json& value, LoadContext& context, const std::str
                         return Detail::Constant(entry.value);
                     known += known.empty() ? entry.name : std::string(", ") + entry.name;
                 }
-                context.Fail(path, "one of " + known + ", not \"" + text + "\"");
+                context.Fail(path, "one of " + known + ", not \"" + Abbreviate(text) + "\"");
             }
         }
         context.Fail(path, "an enumeration value, not " + Detail::Describe(value));
