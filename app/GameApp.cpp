@@ -24,6 +24,7 @@
 #include "engine/store/StoreJson.h"
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -65,6 +66,10 @@ struct ServiceScope {
     ServiceScope(const ServiceScope&) = delete;
     ServiceScope& operator=(const ServiceScope&) = delete;
 };
+
+// The longest a window at rest sleeps without an event: the real clock's frame step is capped at
+// this too, so game time loses nothing to the sleep.
+constexpr double RestTickSeconds = 0.1;
 
 } // namespace
 
@@ -129,7 +134,11 @@ int RunGame(const CommandLine& commandLine)
         if (!commandLine.now.empty())
             Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse(commandLine.now));
         Engine::PlatformServices platformServices(commandLine.storePath.empty() ? storePath : commandLine.storePath);
-        Engine::Audio::Initialize({ .useDevice = !commandLine.isHeadless });
+        // The synthesised sounds are kept beside the save, so a later start does not make them again.
+        std::filesystem::path soundCachePath;
+        if (storePath != ":memory:")
+            soundCachePath = std::filesystem::path(storePath).parent_path() / "sounds.cache";
+        Engine::Audio::Initialize({ .useDevice = !commandLine.isHeadless, .soundCachePath = soundCachePath });
 
         Engine::PlatformEvents events = Engine::MakeInputEvents(&runtime);
         if (!commandLine.isHeadless) {
@@ -142,6 +151,7 @@ int RunGame(const CommandLine& commandLine)
         Engine::Input::Install(runtime);
         Engine::TweenManager::Install(runtime);
         Engine::Renderer renderer(display->GetDevice());
+        events.onExposed = [&renderer] { renderer.Invalidate(); };
         if (!commandLine.isHeadless)
             renderer.Attach(runtime);
 
@@ -168,8 +178,18 @@ int RunGame(const CommandLine& commandLine)
                 const int frames = commandLine.frames.value_or(commandLine.isHeadless ? 1 : -1);
                 for (int frame = 0; (frames < 0 || frame < frames) && !runtime.IsQuitRequested(); ++frame) {
                     runtime.StepFrame();
-                    if (!commandLine.isHeadless && !display->IsVsynced())
-                        pacer.WaitForNextFrame();
+                    if (commandLine.isHeadless)
+                        continue;
+                    if (renderer.WasLastFrameDrawn()) {
+                        if (!display->IsVsynced())
+                            pacer.WaitForNextFrame();
+                        continue;
+                    }
+                    // At rest nothing on the screen changed: sleep until the player does something
+                    // or something is due, at least a frame and at most the longest frame step, so
+                    // that game time keeps pace with the clock and per-frame logic still ticks.
+                    display->WaitForEvents(std::min(std::max(runtime.GetSecondsUntilNextWake(), pacer.GetFrameSeconds()), RestTickSeconds));
+                    pacer.Restart();
                 }
             }
             // The run stopped because it could not do what it was asked (an unknown start mode).

@@ -55,16 +55,20 @@ std::filesystem::path BenchFolder(const std::string& name)
     return folder;
 }
 
-void BM_FrameOf1000ObjectsAnd500Routines(benchmark::State& state)
+// One frame of N objects with three updating components each, and N / 2 routines waiting for a time
+// far away. "perComponent" is the frame's cost divided by the updating components, which should stay
+// flat as the scene grows.
+void BM_FrameOfObjectsAndWaitingRoutines(benchmark::State& state)
 {
     Lanternbrook::RegisterAllTypes();
+    const int objects = static_cast<int>(state.range(0));
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.CreateScene("bench");
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < objects; ++i) {
         Engine::SceneObject& object = scene.CreateObject("object" + std::to_string(i));
         for (int c = 0; c < 3; ++c)
             object.AddComponent<Spinner>();
-        if (i < 500) {
+        if (i % 2 == 0) {
             Sleeper& sleeper = object.AddComponent<Sleeper>();
             sleeper.StartRoutine(sleeper.Wait());
         }
@@ -73,8 +77,10 @@ void BM_FrameOf1000ObjectsAnd500Routines(benchmark::State& state)
     for (auto _ : state)
         runtime.StepFrame();
     state.counters["routines"] = static_cast<double>(scene.GetRunningRoutineCount());
+    state.counters["perComponent"] = benchmark::Counter(static_cast<double>(state.iterations()) * objects * 3,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameOf1000ObjectsAnd500Routines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfObjectsAndWaitingRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_Instantiate50ObjectPrefab(benchmark::State& state)
 {

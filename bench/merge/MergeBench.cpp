@@ -1,6 +1,6 @@
 // What the merge board costs: one frame of a full board while the player drags an item (no
 // drawing), and the save after a merge (the board record and the balances written and committed to
-// the save file in one transaction).
+// the save file in one transaction) beside a bare SQLite commit of the same bytes.
 
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeTestContent.h"
@@ -16,7 +16,12 @@
 #include "framework/currency/data_objects/CurrencyDefinitions.h"
 #include "framework/currency/managers/CurrencyManager.h"
 
+#include "bench/support/SyncCounter.h"
+
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -116,21 +121,90 @@ void BM_MergeBoardFrameWithDrag(benchmark::State& state)
 }
 BENCHMARK(BM_MergeBoardFrameWithDrag)->Unit(benchmark::kMicrosecond);
 
-// The save after a merge: the whole board record and the balances as JSON, written and committed
-// in one transaction with a full sync.
-void BM_MergeBoardSaveToDisk(benchmark::State& state)
+// A bare SQLite commit beside the save: the same kind of file (WAL, full sync), rows replaced by
+// texts of the save's sizes, one transaction.
+class BareCommit {
+public:
+    explicit BareCommit(const std::filesystem::path& path)
+    {
+        sqlite3_open(path.string().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?, ?)", -1, &insert, nullptr);
+    }
+    ~BareCommit()
+    {
+        sqlite3_finalize(insert);
+        sqlite3_close(db);
+    }
+    BareCommit(const BareCommit&) = delete;
+    BareCommit& operator=(const BareCommit&) = delete;
+
+    void Commit(const std::vector<std::pair<std::string, std::string>>& rows)
+    {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const auto& [key, text] : rows) {
+            sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_text(insert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* db = nullptr;
+    sqlite3_stmt* insert = nullptr;
+};
+
+// The save after a merge: between saves the board changes as a merge changes it (one tile goes up a
+// level, its partner empties, XP grows; an order pays a dream point), then the board record and the
+// balances are written as JSON and committed in one transaction with a full sync. In the same run a
+// bare SQLite commit of the same bytes is timed ("bareCommitUs"), so the two compare on the same disk
+// at the same moment; "syncsPerSave" shows that every save reaches the disk.
+void BM_MergeBoardSaveAfterMerge(benchmark::State& state)
 {
+    Bench::SyncCounter syncCounter;
     BenchBoard bench(true);
+    BareCommit bare(bench.folder / "bare.db");
+    auto& tiles = bench.board.manager->GetRecord().resourceDataObjects;
+    const Modules::Game::Merge::ResourceDataObject keptA = tiles[1], keptB = tiles[3];
+    double bareSeconds = 0.0;
+    long saveSyncs = 0;
+    int round = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (round++ % 2 == 0) {
+            tiles[1].level += 1;
+            tiles[3] = {};
+        } else {
+            tiles[1] = keptA;
+            tiles[3] = keptB;
+        }
+        bench.board.manager->GetRecord().xp += 2;
         bench.currencies->Credit(2, 1); // as an order pays
+        const long before = syncCounter.GetSyncs();
+        state.ResumeTiming();
         bench.board.manager->Save();
+        state.PauseTiming();
+        saveSyncs += syncCounter.GetSyncs() - before;
+        const std::vector<std::pair<std::string, std::string>> rows = {
+            { "merge_game_state", bench.store->GetString("merge_game_state") },
+            { "currency_state", bench.store->GetString("currency_state") } };
+        const auto start = std::chrono::steady_clock::now();
+        bare.Commit(rows);
+        bareSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
     }
     if (!bench.store->HasKey("currency_state"))
         state.SkipWithError("the balances were not saved with the board");
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["syncsPerSave"] = static_cast<double>(saveSyncs) / iterations;
+    state.counters["bareCommitUs"] = bareSeconds / iterations * 1e6;
     state.SetLabel(std::to_string(bench.store->GetString("merge_game_state").size() +
                                   bench.store->GetString("currency_state").size()) +
                    " bytes");
 }
-BENCHMARK(BM_MergeBoardSaveToDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergeBoardSaveAfterMerge)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

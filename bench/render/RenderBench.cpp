@@ -94,8 +94,10 @@ void BM_SoftwareFrame300Sprites60Labels(benchmark::State& state)
     Labels labels(60);
 
     renderer.RenderFrame(); // makes the art and the text textures, uploads them
-    for (auto _ : state)
+    for (auto _ : state) {
+        renderer.Invalidate(); // a full draw each time, as if everything had moved
         renderer.RenderFrame();
+    }
     state.counters["drawCalls"] = renderer.GetLastFrameStats().drawCalls;
     state.counters["items"] = renderer.GetLastFrameStats().items;
     Engine::SpriteFactory::Current().Clear();

@@ -3,10 +3,14 @@
 #include "engine/audio/AudioDriver.h"
 #include "engine/audio/MixerAudioDriver.h"
 #include "engine/audio/SilentAudioDriver.h"
+#include "engine/audio/SoundCache.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
 
 #include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -18,22 +22,62 @@ namespace {
 struct ClipSet {
     std::vector<std::pair<std::string, PcmBuffer>> sounds;
     std::pair<std::string, PcmBuffer> music;
-    double milliseconds = 0.0;
+    double milliseconds = 0.0; // spent synthesising
+    bool isMade = false;
 };
 
-// The clips are the same on every run, so they are made once per process and handed to each driver.
-const ClipSet& GetClips()
+// The clips are the same on every run: they are made once per process (read from the sound cache
+// when it is warm) and handed to each driver that plays them.
+ClipSet madeClips;
+int synthesisCount = 0;
+
+std::vector<std::string> ClipNames()
 {
-    static const ClipSet clips = [] {
-        ClipSet made;
-        const auto start = std::chrono::steady_clock::now();
-        made.music = { std::string(SoundSynth::MusicClip), SoundSynth::MakeMusicLoop() };
-        for (std::string_view name : SoundSynth::GetSoundNames())
-            made.sounds.emplace_back(std::string(name), SoundSynth::MakeSound(name));
-        made.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        return made;
-    }();
-    return clips;
+    std::vector<std::string> names{ std::string(SoundSynth::MusicClip) };
+    for (std::string_view name : SoundSynth::GetSoundNames())
+        names.emplace_back(name);
+    return names;
+}
+
+const ClipSet& GetClips(const std::filesystem::path& cachePath)
+{
+    if (madeClips.isMade)
+        return madeClips;
+    ClipSet made;
+    made.isMade = true;
+    const std::vector<std::string> names = ClipNames();
+    if (!cachePath.empty())
+        if (std::optional<std::vector<SoundCache::Clip>> cached = SoundCache::Read(cachePath, SoundSynth::Version, names)) {
+            made.music = { std::move((*cached)[0].name), std::move((*cached)[0].pcm) };
+            for (size_t i = 1; i < cached->size(); ++i)
+                made.sounds.emplace_back(std::move((*cached)[i].name), std::move((*cached)[i].pcm));
+            madeClips = std::move(made);
+            return madeClips;
+        }
+    const auto start = std::chrono::steady_clock::now();
+    made.music = { names[0], SoundSynth::MakeMusicLoop() };
+    for (size_t i = 1; i < names.size(); ++i)
+        made.sounds.emplace_back(names[i], SoundSynth::MakeSound(names[i]));
+    made.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++synthesisCount;
+    if (!cachePath.empty()) {
+        std::vector<SoundCache::Clip> clips{ { made.music.first, made.music.second } };
+        for (const auto& [name, pcm] : made.sounds)
+            clips.push_back({ name, pcm });
+        SoundCache::Write(cachePath, SoundSynth::Version, clips);
+    }
+    madeClips = std::move(made);
+    return madeClips;
+}
+
+// A driver that plays nothing only needs to know how long each clip is.
+PcmBuffer SilenceOf(std::string_view name, int sampleRate, int channels)
+{
+    PcmBuffer silence;
+    silence.sampleRate = sampleRate;
+    silence.channels = channels;
+    silence.samples.resize(static_cast<size_t>(std::llround(SoundSynth::GetClipSeconds(name) * sampleRate)) * channels);
+    return silence;
 }
 
 struct AudioState {
@@ -47,6 +91,7 @@ struct AudioState {
     bool isPaused = false;
     int oneShotCount = 0;
     std::string lastOneShot;
+    std::filesystem::path soundCachePath; // empty: no cache, the clips are made when first played
 };
 
 AudioState state;
@@ -60,9 +105,22 @@ float ClampVolume(float volume)
 
 bool LoadClips(AudioDriver& driver)
 {
-    const ClipSet& clips = GetClips();
     state.sounds.clear();
     state.music.clear();
+    if (driver.IsSilent()) {
+        // Nothing is heard, so nothing is made: a run without a sound device never synthesises.
+        for (std::string_view name : SoundSynth::GetSoundNames()) {
+            if (!driver.LoadSound(std::string(name), SilenceOf(name, SoundSynth::SoundSampleRate, 1)))
+                return false;
+            state.sounds.insert(std::string(name));
+        }
+        const std::string music(SoundSynth::MusicClip);
+        if (!driver.LoadMusic(music, SilenceOf(music, SoundSynth::MusicSampleRate, 2)))
+            return false;
+        state.music.insert(music);
+        return true;
+    }
+    const ClipSet& clips = GetClips(state.soundCachePath);
     for (const auto& [name, pcm] : clips.sounds) {
         if (!driver.LoadSound(name, pcm))
             return false;
@@ -74,9 +132,10 @@ bool LoadClips(AudioDriver& driver)
     return true;
 }
 
-void Install(std::unique_ptr<AudioDriver> driver)
+void Install(std::unique_ptr<AudioDriver> driver, std::filesystem::path soundCachePath)
 {
     Audio::Shutdown();
+    state.soundCachePath = std::move(soundCachePath);
     state.driver = std::move(driver);
     if (!LoadClips(*state.driver) && !state.driver->IsSilent()) {
         // A device that cannot take the clips is no better than none: fall back, so the game
@@ -91,7 +150,7 @@ void Install(std::unique_ptr<AudioDriver> driver)
 AudioDriver& GetDriver()
 {
     if (!state.driver)
-        Install(std::make_unique<SilentAudioDriver>());
+        Install(std::make_unique<SilentAudioDriver>(), {});
     return *state.driver;
 }
 
@@ -118,10 +177,13 @@ void Audio::Initialize(AudioOptions options)
         driver = MixerAudioDriver::Open();
     if (!driver)
         driver = std::make_unique<SilentAudioDriver>();
-    Install(std::move(driver));
+    Install(std::move(driver), options.soundCachePath);
 }
 
-void Audio::Initialize(std::unique_ptr<AudioDriver> driver) { Install(std::move(driver)); }
+void Audio::Initialize(std::unique_ptr<AudioDriver> driver, std::filesystem::path soundCachePath)
+{
+    Install(std::move(driver), std::move(soundCachePath));
+}
 
 void Audio::Shutdown()
 {
@@ -133,7 +195,9 @@ void Audio::Shutdown()
 bool Audio::IsInitialized() { return state.driver != nullptr; }
 bool Audio::IsSilent() { return GetDriver().IsSilent(); }
 const char* Audio::GetDriverName() { return GetDriver().GetName(); }
-double Audio::GetSynthesisMilliseconds() { return GetClips().milliseconds; }
+double Audio::GetSynthesisMilliseconds() { return madeClips.milliseconds; }
+int Audio::GetSynthesisCount() { return synthesisCount; }
+void Audio::ForgetMadeClips() { madeClips = ClipSet{}; }
 
 void Audio::SetMasterVolume(float volume)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ struct AudioOptions {
     // Try to open the sound device through SDL_mixer; when false (or when it fails) the silent
     // driver is used.
     bool useDevice = true;
+    // Where the synthesised clips are kept between runs (beside the save); empty keeps none.
+    std::filesystem::path soundCachePath;
 };
 
 // The sound service: the master volume, the one music stream and one-shot sounds, over a driver that
@@ -19,8 +22,10 @@ struct AudioOptions {
 // the state the game can observe (music playing or stopped, volumes, the sounds played) is the same
 // with either driver.
 //
-// Initialize synthesises the game's clips (SoundSynth) and hands them to the driver. Using the
-// service before Initialize initialises it with the silent driver, so tests and tools need no setup.
+// Initialize hands the game's clips (SoundSynth) to the driver: read from the sound cache when it is
+// warm, else synthesised (and the cache written). The silent driver gets only the clips' lengths, so
+// a run without sound never synthesises. Using the service before Initialize initialises it with
+// the silent driver, so tests and tools need no setup.
 //
 // Volumes are clamped to 0..1. What is heard: music at master x source volume, a sound at master x
 // its own volume; a change of the master volume applies at once, also to what is sounding.
@@ -28,14 +33,19 @@ class Audio {
 public:
     static void Initialize(AudioOptions options = {});
     // Uses the given driver (tests record what reaches it); the clips are synthesised and loaded.
-    static void Initialize(std::unique_ptr<AudioDriver> driver);
+    static void Initialize(std::unique_ptr<AudioDriver> driver, std::filesystem::path soundCachePath = {});
     // Stops everything and closes the device; the master volume returns to 1.
     static void Shutdown();
     static bool IsInitialized();
     static bool IsSilent();
     static const char* GetDriverName();
-    // How long the last Initialize spent making the clips.
+    // How long making the clips took (0 when they came from the cache), and how often they were
+    // synthesised in this process.
     static double GetSynthesisMilliseconds();
+    static int GetSynthesisCount();
+    // Forgets the clips made in this process, so the next Initialize makes or reads them as a new
+    // start would (tests).
+    static void ForgetMadeClips();
 
     static void SetMasterVolume(float volume);
     static float GetMasterVolume();

@@ -443,6 +443,21 @@ const std::vector<std::string_view>& SoundSynth::GetSoundNames()
     return names;
 }
 
+double SoundSynth::GetClipSeconds(std::string_view name)
+{
+    // The lengths the makers above give their mixes.
+    struct Length {
+        std::string_view name;
+        double seconds;
+    };
+    static constexpr Length lengths[] = { { MusicClip, MusicLoopSeconds }, { "tap", 0.09 },    { "merge", 0.75 }, { "throw", 0.35 },
+                                          { "order", 1.0 },                { "levelup", 1.3 }, { "quest", 1.8 } };
+    for (const Length& length : lengths)
+        if (length.name == name)
+            return length.seconds;
+    return 0.0;
+}
+
 PcmBuffer SoundSynth::MakeMusicLoop() { return MakeMusic(); }
 
 PcmBuffer SoundSynth::MakeSound(std::string_view name)

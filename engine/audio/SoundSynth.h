@@ -2,6 +2,7 @@
 
 #include "engine/audio/PcmBuffer.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,11 @@ public:
     static constexpr int MusicSampleRate = 22050;
     static constexpr int SoundSampleRate = 44100;
     static constexpr double MusicLoopSeconds = 16.0;
+
+    // Changes whenever any clip would come out different, so a cache of older clips is not used.
+    static constexpr uint32_t Version = 1;
+    // How long a clip is (music or sound), known without making it; 0 for an unknown name.
+    static double GetClipSeconds(std::string_view name);
 
     // The music loop: stereo, exactly MusicLoopSeconds long, and seamless when repeated.
     static PcmBuffer MakeMusicLoop();

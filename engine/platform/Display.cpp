@@ -4,6 +4,9 @@
 #include "engine/platform/NullDisplay.h"
 #include "engine/platform/WindowDisplay.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Engine {
 
 std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string& error)
@@ -18,6 +21,12 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     }
     error = "unknown display mode";
     return nullptr;
+}
+
+void Display::WaitForEvents(double maxSeconds)
+{
+    if (maxSeconds > 0.0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
 }
 
 } // namespace Engine

@@ -45,6 +45,9 @@ public:
     // Reads the pending platform events and reports them; keeps Screen in step with resizes.
     // Returns false once the player asked to close the window.
     virtual bool PumpEvents(PlatformEvents& events) = 0;
+    // Sleeps until a platform event is waiting (it stays queued for PumpEvents) or the time is up.
+    // A display without events just sleeps.
+    virtual void WaitForEvents(double maxSeconds);
 };
 
 } // namespace Engine

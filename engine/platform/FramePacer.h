@@ -15,6 +15,8 @@ public:
     double GetFrameSeconds() const { return frameSeconds; }
     // Sleeps until the next frame is due.
     void WaitForNextFrame();
+    // The next frame starts a new schedule (after the loop slept for a while).
+    void Restart() { hasStarted = false; }
 
 private:
     using ClockType = std::chrono::steady_clock;

@@ -29,6 +29,9 @@ struct PlatformEvents {
     std::function<void()> onQuit;
     // The logical size changed (the Screen is already updated).
     std::function<void(glm::ivec2 size)> onResize;
+    // What the window shows must be drawn again: it was uncovered, shown, restored or resized, or
+    // the renderer lost its pixels.
+    std::function<void()> onExposed;
 };
 
 } // namespace Engine

@@ -79,6 +79,11 @@ void SdlEventPump::Dispatch(const SDL_Event& event, PlatformEvents& events)
     case SDL_APP_DIDENTERFOREGROUND:
         SetPaused(false, events);
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        if (events.onExposed)
+            events.onExposed();
+        break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -86,8 +91,17 @@ void SdlEventPump::Dispatch(const SDL_Event& event, PlatformEvents& events)
             SetPaused(true, events);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(false, events);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
             SetPaused(false, events);
+            if (events.onExposed)
+                events.onExposed();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (events.onExposed)
+                events.onExposed();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID)) {
@@ -103,6 +117,8 @@ void SdlEventPump::Dispatch(const SDL_Event& event, PlatformEvents& events)
             }
             if (events.onResize)
                 events.onResize({ Screen::GetWidth(), Screen::GetHeight() });
+            if (events.onExposed)
+                events.onExposed();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             isQuitRequested = true;

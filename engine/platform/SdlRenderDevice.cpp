@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
 
 namespace Engine {
@@ -23,18 +24,23 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer(renderer)
     // and converts every pixel of any other format.
     uploadFormat = SDL_PIXELFORMAT_ARGB8888;
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0)
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         for (Uint32 i = 0; i < info.num_texture_formats; ++i)
             if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i])) {
                 uploadFormat = info.texture_formats[i];
                 break;
             }
+    }
 }
 
 SdlRenderDevice::~SdlRenderDevice()
 {
     for (auto& [id, entry] : uploaded)
         SDL_DestroyTexture(entry.texture);
+    for (auto& [key, copy] : scaledCopies)
+        if (copy.texture)
+            SDL_DestroyTexture(copy.texture);
 }
 
 glm::ivec2 SdlRenderDevice::GetPixelSize() const
@@ -47,6 +53,7 @@ glm::ivec2 SdlRenderDevice::GetPixelSize() const
 void SdlRenderDevice::BeginFrame()
 {
     drawCallCount = 0;
+    ++frameNumber;
     if (++framesSinceSweep >= 60) {
         framesSinceSweep = 0;
         ReleaseUnused();
@@ -59,6 +66,17 @@ void SdlRenderDevice::ReleaseUnused()
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.texture);
             it = uploaded.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = scaledCopies.begin(); it != scaledCopies.end();) {
+        if (it->second.source.expired() || it->second.lastFrame < frameNumber - 60) {
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                scaledCopyPixels -= static_cast<int64_t>(it->first.width) * it->first.height;
+            }
+            it = scaledCopies.erase(it);
         } else {
             ++it;
         }
@@ -131,9 +149,130 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Devi
             entry.isBlending = isBlending;
         }
     }
+    if (texture && isSoftware && areScaledCopiesEnabled && texture->IsSmooth()
+        && DrawQuadsWithScaledCopies(*texture, sdlTexture, uploaded[texture->GetId()].isBlending, vertices, indices)) {
+        ++drawCallCount;
+        return;
+    }
     SDL_RenderGeometry(renderer, sdlTexture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
     ++drawCallCount;
+}
+
+size_t SdlRenderDevice::GetScaledCopyCount() const
+{
+    size_t made = 0;
+    for (const auto& [key, copy] : scaledCopies)
+        made += copy.texture != nullptr;
+    return made;
+}
+
+size_t SdlRenderDevice::ScaledKeyHash::operator()(const ScaledKey& key) const
+{
+    size_t hash = std::hash<uint64_t>()(key.textureId);
+    for (int part : { key.sourceX, key.sourceY, key.sourceWidth, key.sourceHeight, key.width, key.height })
+        hash = hash * 1000003u ^ std::hash<int>()(part);
+    return hash;
+}
+
+bool SdlRenderDevice::DrawQuadsWithScaledCopies(const Texture& texture, SDL_Texture* sdlTexture, bool isBlending,
+                                                std::span<const DeviceVertex> vertices, std::span<const int> indices)
+{
+    // Only batches of plain quads (four corners from the top left, clockwise; two triangles each):
+    // SDL pairs the triangles of such a batch into copies, and splitting it between quads keeps that.
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6)
+        return false;
+    for (size_t quad = 0; quad * 6 < indices.size(); ++quad) {
+        const int base = static_cast<int>(quad * 4);
+        const int* at = &indices[quad * 6];
+        if (at[0] != base || at[1] != base + 1 || at[2] != base + 2 || at[3] != base || at[4] != base + 2 || at[5] != base + 3)
+            return false;
+    }
+    const glm::ivec2 output = GetPixelSize();
+    const PixelRect visible = currentClip.value_or(PixelRect{ 0, 0, output.x, output.y });
+    size_t pendingQuad = 0; // the first quad not yet drawn
+    auto flush = [&](size_t endQuad) {
+        if (endQuad > pendingQuad)
+            SDL_RenderGeometry(renderer, sdlTexture, reinterpret_cast<const SDL_Vertex*>(&vertices[pendingQuad * 4]),
+                               static_cast<int>((endQuad - pendingQuad) * 4), indices.data(), static_cast<int>((endQuad - pendingQuad) * 6));
+    };
+    // The batch's indices start at 0, so a run of quads from the start can reuse them.
+    const size_t quadCount = vertices.size() / 4;
+    for (size_t quad = 0; quad < quadCount; ++quad) {
+        const DeviceVertex* corner = &vertices[quad * 4];
+        const DeviceVertex& topLeft = corner[0];
+        const DeviceVertex& bottomRight = corner[2];
+        const bool isUpright = corner[0].y == corner[1].y && corner[1].x == corner[2].x && corner[2].y == corner[3].y
+                               && corner[3].x == corner[0].x && topLeft.x < bottomRight.x && topLeft.y < bottomRight.y;
+        const bool isWhole = std::floor(topLeft.x) == topLeft.x && std::floor(topLeft.y) == topLeft.y
+                             && std::floor(bottomRight.x) == bottomRight.x && std::floor(bottomRight.y) == bottomRight.y;
+        bool isUniform = true;
+        for (int i = 1; i < 4 && isUniform; ++i)
+            isUniform = corner[i].r == topLeft.r && corner[i].g == topLeft.g && corner[i].b == topLeft.b && corner[i].a == topLeft.a;
+        const bool isInRange = std::abs(topLeft.x) < 1e8f && std::abs(topLeft.y) < 1e8f && std::abs(bottomRight.x) < 1e8f
+                               && std::abs(bottomRight.y) < 1e8f;
+        if (!isUpright || !isWhole || !isUniform || !isInRange)
+            continue;
+        // The source rectangle as SDL's software renderer computes it for such a quad.
+        const int width = texture.GetWidth(), height = texture.GetHeight();
+        ScaledKey key{ texture.GetId(), static_cast<int>(topLeft.u * width), static_cast<int>(topLeft.v * height), 0, 0,
+                       static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y) };
+        key.sourceWidth = static_cast<int>(bottomRight.u * width - key.sourceX);
+        key.sourceHeight = static_cast<int>(bottomRight.v * height - key.sourceY);
+        const SDL_Rect target{ static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), key.width, key.height };
+        const bool isScaled = key.sourceWidth != key.width || key.sourceHeight != key.height;
+        // Drawn whole: a quad cut by the clip or the edge is stretched by SDL for its visible part only.
+        const bool isInside = target.x >= visible.x && target.y >= visible.y && target.x + target.w <= visible.x + visible.width
+                              && target.y + target.h <= visible.y + visible.height && target.x >= 0 && target.y >= 0
+                              && target.x + target.w <= output.x && target.y + target.h <= output.y;
+        if (!isScaled || !isInside || key.sourceWidth <= 0 || key.sourceHeight <= 0 || key.sourceX < 0 || key.sourceY < 0
+            || key.sourceX + key.sourceWidth > width || key.sourceY + key.sourceHeight > height)
+            continue;
+        SDL_Texture* copy = FindScaledCopy(texture, key, isBlending);
+        if (!copy)
+            continue;
+        flush(quad);
+        pendingQuad = quad + 1;
+        SDL_SetTextureColorMod(copy, topLeft.r, topLeft.g, topLeft.b);
+        SDL_SetTextureAlphaMod(copy, topLeft.a);
+        SDL_RenderCopy(renderer, copy, nullptr, &target);
+    }
+    flush(quadCount);
+    return true;
+}
+
+SDL_Texture* SdlRenderDevice::FindScaledCopy(const Texture& texture, const ScaledKey& key, bool isBlending)
+{
+    // Art is kept only once it was drawn at this size in an earlier frame as well: a size that
+    // changes every frame (a zoom, a pop) is drawn by SDL as before.
+    constexpr int64_t PixelBudget = 16 * 1024 * 1024;
+    auto [found, isNew] = scaledCopies.try_emplace(key);
+    ScaledCopy& entry = found->second;
+    const int64_t seenBefore = isNew ? -1 : entry.lastFrame;
+    entry.lastFrame = frameNumber;
+    if (isNew)
+        entry.source = texture.weak_from_this();
+    if (!entry.texture) {
+        if (seenBefore < 0 || seenBefore == frameNumber || scaledCopyPixels + int64_t(key.width) * key.height > PixelBudget)
+            return nullptr;
+        // The same pixels SDL stretches from: the texture in the renderer's format, as uploaded.
+        SDL_Surface* source = SDL_ConvertSurfaceFormat(texture.GetSurface(), uploadFormat, 0);
+        SDL_Surface* scaled = source ? SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, uploadFormat) : nullptr;
+        const SDL_Rect part{ key.sourceX, key.sourceY, key.sourceWidth, key.sourceHeight };
+        if (scaled && SDL_SoftStretchLinear(source, &part, scaled, nullptr) == 0)
+            entry.texture = SDL_CreateTextureFromSurface(renderer, scaled);
+        SDL_FreeSurface(scaled);
+        SDL_FreeSurface(source);
+        if (!entry.texture)
+            return nullptr;
+        scaledCopyPixels += int64_t(key.width) * key.height;
+        entry.isBlending = !isBlending; // set just below
+    }
+    if (entry.isBlending != isBlending) {
+        SDL_SetTextureBlendMode(entry.texture, isBlending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        entry.isBlending = isBlending;
+    }
+    return entry.texture;
 }
 
 void SdlRenderDevice::Present() { SDL_RenderPresent(renderer); }

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderDevice.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -28,11 +29,38 @@ public:
 
     // Uploaded textures currently held (tests check that released textures are let go).
     size_t GetUploadedCount() const { return uploaded.size(); }
-    // Forgets uploads whose Texture is gone; runs by itself every few frames.
+    // Forgets uploads whose Texture is gone and scaled copies not drawn lately; runs by itself every
+    // few frames.
     void ReleaseUnused();
+    // Scaled copies of smooth art kept for the software renderer (tests compare with and without).
+    void SetScaledCopiesEnabled(bool enabled) { areScaledCopiesEnabled = enabled; }
+    size_t GetScaledCopyCount() const;
 
 private:
     SDL_Texture* Upload(const Texture& texture);
+    // Section: scaled copies. SDL's software renderer draws smooth art at another size by stretching
+    // it into a new surface of the drawn size and blending that, for every quad of every frame. Art
+    // that stays at one size on the screen is stretched once here the same way and then blended at
+    // its own size, which gives the same pixels for a fraction of the work.
+    struct ScaledKey {
+        uint64_t textureId;
+        int sourceX, sourceY, sourceWidth, sourceHeight, width, height;
+        friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& key) const;
+    };
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr; // null: seen once, not made yet
+        std::weak_ptr<const Texture> source;
+        int64_t lastFrame = 0;
+        bool isBlending = true;
+    };
+    // Draws the quads of a batch, each that can be a scaled copy as one; false when the batch is not
+    // all plain quads (then SDL draws it as geometry, as before).
+    bool DrawQuadsWithScaledCopies(const Texture& texture, SDL_Texture* sdlTexture, bool isBlending,
+                                   std::span<const DeviceVertex> vertices, std::span<const int> indices);
+    SDL_Texture* FindScaledCopy(const Texture& texture, const ScaledKey& key, bool isBlending);
 
     struct Upload_ {
         SDL_Texture* texture = nullptr;
@@ -45,6 +73,11 @@ private:
     std::unordered_map<uint64_t, Upload_> uploaded;
     std::optional<PixelRect> currentClip;
     int framesSinceSweep = 0;
+    int64_t frameNumber = 0;
+    bool isSoftware = false;
+    bool areScaledCopiesEnabled = true;
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaledCopies;
+    int64_t scaledCopyPixels = 0; // held in scaled copies, kept under a budget
 };
 
 } // namespace Engine

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace Engine {
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(const DisplayOptions& options, std::string& error)
@@ -56,6 +58,14 @@ glm::ivec2 WindowDisplay::GetLogicalSize() const
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     return { width, height };
+}
+
+void WindowDisplay::WaitForEvents(double maxSeconds)
+{
+    if (maxSeconds <= 0.0)
+        return;
+    // No event argument: the event is left in the queue for the next pump.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(maxSeconds * 1000.0)));
 }
 
 glm::ivec2 WindowDisplay::GetDrawableSize() const { return device->GetPixelSize(); }

@@ -25,6 +25,7 @@ public:
     glm::ivec2 GetDrawableSize() const override;
     bool IsVsynced() const override { return isVsynced; }
     bool PumpEvents(PlatformEvents& events) override { return pump.Pump(events); }
+    void WaitForEvents(double maxSeconds) override;
 
     SDL_Window* GetWindow() const { return window; }
 

@@ -447,7 +447,11 @@ TypeBuilder<T> RegisterComponent(std::string name)
     info.type = typeid(T);
     info.kind = TypeKind::Component;
     if constexpr (!std::is_abstract_v<T>)
-        info.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info.createComponent = [] {
+            auto component = std::make_unique<T>();
+            component->template NoteFrameHooksOf<T>();
+            return std::unique_ptr<Component>(std::move(component));
+        };
     TypeInfo& added = registry.Add(std::move(info));
     TypeBuilder<T> builder(added, true);
     if constexpr (Detail::HasOwnReflect<T>)

@@ -98,11 +98,22 @@ void Renderer::Detach()
     phaseHandlerId = 0;
 }
 
-void Renderer::RenderFrame()
+bool Renderer::RenderFrame()
 {
-    DrawFrame();
+    CollectItems();
+    const std::vector<Camera*> cameras = Camera::GetAllCameras();
+    const FrameSnapshot::View view = GetView();
+    wasLastFrameDrawn = !snapshot.Matches(drawList, cameras, view);
+    if (!wasLastFrameDrawn)
+        return false;
+    DrawCollected(cameras);
     device.Present();
+    snapshot.Store(drawList, cameras, view);
+    ++presentedFrameCount;
+    return true;
 }
+
+FrameSnapshot::View Renderer::GetView() const { return { Screen::GetSize(), device.GetPixelSize(), backgroundColor }; }
 
 std::shared_ptr<Texture> Renderer::CaptureFrame()
 {
@@ -132,13 +143,17 @@ void Renderer::CollectItems()
 
 void Renderer::DrawFrame()
 {
+    CollectItems();
+    DrawCollected(Camera::GetAllCameras());
+}
+
+void Renderer::DrawCollected(const std::vector<Camera*>& cameras)
+{
     stats = {};
     device.BeginFrame();
     const glm::vec2 pixelSize = glm::vec2(device.GetPixelSize());
     const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
-    CollectItems();
     device.SetClip(std::nullopt);
-    const std::vector<Camera*> cameras = Camera::GetAllCameras();
     // The screen needs its own clear only where no camera clears it first.
     const bool isCoveredByFirstCamera = !cameras.empty() && cameras.front()->GetClearFlags() == CameraClearFlags::SolidColor &&
                                         cameras.front()->GetPixelRect() == Rect{ 0.0f, 0.0f, Screen::GetSize().x, Screen::GetSize().y };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameSnapshot.h"
 #include "engine/render/RenderDevice.h"
 
 #include <memory>
@@ -40,14 +41,23 @@ public:
     void Attach(Runtime& runtime);
     void Detach();
 
-    // Collects, draws and presents one frame.
-    void RenderFrame();
+    // Collects one frame and draws and presents it when it looks different from the frame on the
+    // screen (or the screen was invalidated): a frame in which nothing visible changed costs only
+    // the collecting. Returns whether it drew.
+    bool RenderFrame();
+    // Makes the next RenderFrame draw even if nothing changed: the window was uncovered or resized,
+    // or what it showed was lost.
+    void Invalidate() { snapshot.Reset(); }
+    bool WasLastFrameDrawn() const { return wasLastFrameDrawn; }
+    // Frames drawn and presented since the renderer was made.
+    int64_t GetPresentedFrameCount() const { return presentedFrameCount; }
     // Draws the current state again without presenting and writes it to a PNG file. False (with
     // the reason logged) when the back end draws nothing or the file cannot be written.
     bool SaveScreenshot(const std::string& path);
     // As SaveScreenshot, the image kept in memory (null for the null back end).
     std::shared_ptr<Texture> CaptureFrame();
 
+    // What the last frame that was drawn cost.
     const RenderStats& GetLastFrameStats() const { return stats; }
     RenderDevice& GetDevice() const { return device; }
     // The items of the last collected frame, in submission order (tests and debugging).
@@ -58,7 +68,9 @@ public:
 
 private:
     void DrawFrame();
+    void DrawCollected(const std::vector<Camera*>& cameras);
     void CollectItems();
+    FrameSnapshot::View GetView() const;
     void DrawCamera(const Camera& camera, const glm::vec2& pixelScale);
     void DrawOverlay(const glm::vec2& pixelScale);
     void DrawSorted(const std::vector<int>& order, const glm::mat4& toDevice);
@@ -70,6 +82,9 @@ private:
     DrawList drawList;
     RenderStats stats;
     Color backgroundColor = Color::Rgb(0x1E, 0x22, 0x40);
+    FrameSnapshot snapshot; // the frame on the screen
+    bool wasLastFrameDrawn = false;
+    int64_t presentedFrameCount = 0;
 
     // Scratch buffers kept between frames so a frame allocates nothing once warm.
     struct SortEntry {

@@ -32,21 +32,34 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUn
     return { false };
 }
 
+Routine::Handle Routine::FindLeaf() const
+{
+    Handle leaf = handle;
+    while (leaf.promise().child && !leaf.promise().child.done())
+        leaf = leaf.promise().child;
+    return leaf;
+}
+
+Routine::Wake Routine::GetWake() const
+{
+    if (IsDone())
+        return {};
+    const promise_type& promise = FindLeaf().promise();
+    return { promise.wait, promise.resumeFrame, promise.resumeTime };
+}
+
 bool Routine::Step(int64_t frame, double gameTime)
 {
     if (IsDone())
         return false;
-    Handle leaf = handle;
-    while (leaf.promise().child && !leaf.promise().child.done())
-        leaf = leaf.promise().child;
+    Handle leaf = FindLeaf();
     promise_type& promise = leaf.promise();
     bool ready = false;
     switch (promise.wait) {
     case WaitKind::None: ready = true; break;
     case WaitKind::Frame: ready = frame >= promise.resumeFrame; break;
     case WaitKind::Seconds:
-        // Frame times are sums of fractions; a hair of tolerance keeps "0.5 s later" on the intended frame.
-        ready = frame >= promise.resumeFrame && gameTime + 1e-7 >= promise.resumeTime;
+        ready = frame >= promise.resumeFrame && gameTime + TimeTolerance >= promise.resumeTime;
         break;
     case WaitKind::Predicate: ready = frame >= promise.resumeFrame && (!promise.predicate || promise.predicate()); break;
     case WaitKind::Child: ready = false; break;

@@ -107,6 +107,15 @@ public:
     // Rethrows an exception that escaped the routine.
     bool Step(int64_t frame, double gameTime);
 
+    // What the innermost awaited routine waits for: the scheduler files a routine by it, so that one
+    // waiting on a time is not looked at before that time.
+    struct Wake {
+        WaitKind kind = WaitKind::None;
+        int64_t frame = 0;  // earliest frame
+        double time = 0.0;  // Seconds: earliest game time
+    };
+    Wake GetWake() const;
+
     void Destroy()
     {
         if (handle) {
@@ -115,8 +124,12 @@ public:
         }
     }
 
+    // Frame times are sums of fractions; a hair of tolerance keeps "0.5 s later" on the intended frame.
+    static constexpr double TimeTolerance = 1e-7;
+
 private:
     explicit Routine(Handle handle) : handle(handle) {}
+    Handle FindLeaf() const;
     Handle handle;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -190,6 +191,17 @@ void Runtime::StepSeconds(double seconds)
     const double until = frame.time + seconds;
     while (frame.time + 1e-9 < until && !isQuitRequested)
         StepFrame();
+}
+
+double Runtime::GetSecondsUntilNextWake() const
+{
+    if (!loadOperations.empty() || !scenesToUnload.empty())
+        return 0.0;
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& scene : scenes)
+        if (const std::optional<double> wake = scene->GetNextWakeTime())
+            earliest = std::min(earliest, *wake - frame.time);
+    return std::max(earliest, 0.0);
 }
 
 void Runtime::SetAppPaused(bool isPaused)

@@ -86,6 +86,10 @@ public:
     const std::optional<std::string>& FindFailure() const { return failure; }
 
     double GetFrameTime() const { return options.frameTime; }
+    // Game seconds until something is due by itself (a routine waking, a component starting, a scene
+    // loading); 0 when something is due now, infinity when nothing is until an event arrives. A
+    // window at rest sleeps this long (or until an event).
+    double GetSecondsUntilNextWake() const;
     bool AreDeveloperKeysEnabled() const { return options.areDeveloperKeysEnabled; }
     void SetDeveloperKeysEnabled(bool isEnabled) { options.areDeveloperKeysEnabled = isEnabled; }
     const std::string& GetStartModeId() const { return options.startModeId; }

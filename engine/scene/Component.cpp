@@ -1,12 +1,17 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+
+void Component::operator delete(void* pointer, std::size_t size) { ComponentPool::Release(pointer, size); }
 
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 

@@ -3,13 +3,21 @@
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <type_traits>
 
 namespace Engine {
 
 class Scene;
 class SceneObject;
 class Transform;
+
+namespace Detail {
+template <class T>
+struct FrameHookProbe;
+}
 
 // Handle of a started routine, for StopRoutine.
 struct RoutineHandle {
@@ -28,6 +36,14 @@ struct RoutineHandle {
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components live in the component pool (side by side with others of their size, for the
+    // frame walk); the deleting destructor passes the size of the type that is freed.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer, std::size_t size);
+    // Over-aligned types keep to the heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* pointer, std::size_t, std::align_val_t alignment) { ::operator delete(pointer, alignment); }
 
     SceneObject& GetSceneObject() const { return *owner; }
     Transform& GetTransform() const;
@@ -48,6 +64,19 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+
+    // Records whether the type T (this component's own) overrides OnUpdate and OnLateUpdate; the
+    // frame walks a component only for the hooks it has. Called where a component of a known type is
+    // made, before it is attached; a component made without it is walked for both.
+    template <class T>
+    void NoteFrameHooksOf()
+    {
+        static_assert(std::is_base_of_v<Component, T>);
+        if constexpr (!std::is_final_v<T>) {
+            hasUpdate = Detail::FrameHookProbe<T>::HasUpdate();
+            hasLateUpdate = Detail::FrameHookProbe<T>::HasLateUpdate();
+        }
+    }
 
 protected:
     Component() = default;
@@ -81,6 +110,33 @@ private:
     bool isStartQueued = false;
     bool isDestroyRequested = false;
     bool isDestroyed = false;
+    bool hasUpdate = true;     // the type overrides OnUpdate (or is not known)
+    bool hasLateUpdate = true; // the same for OnLateUpdate
 };
+
+namespace Detail {
+
+// Tells whether T overrides a frame hook: a hook named through a class derived from T has the
+// pointer-to-member type of the class that last declared it. A hook that cannot be named from here
+// (declared private) counts as overridden.
+template <class T>
+struct FrameHookProbe : T {
+    static constexpr bool HasUpdate()
+    {
+        if constexpr (requires { &FrameHookProbe::OnUpdate; })
+            return !std::is_same_v<decltype(&FrameHookProbe::OnUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
+    static constexpr bool HasLateUpdate()
+    {
+        if constexpr (requires { &FrameHookProbe::OnLateUpdate; })
+            return !std::is_same_v<decltype(&FrameHookProbe::OnLateUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
+};
+
+} // namespace Detail
 
 } // namespace Engine

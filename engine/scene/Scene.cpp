@@ -121,18 +121,53 @@ void Scene::CollectLiveComponents(std::vector<Component*>& result) const
     }
 }
 
-const std::vector<Component*>& Scene::GetUpdateList()
+std::vector<Component*> Scene::CollectOrderedComponents() const
 {
-    if (isUpdateListDirty) {
-        updateList.clear();
-        CollectLiveComponents(updateList);
-        std::stable_sort(updateList.begin(), updateList.end(), [](const Component* a, const Component* b) {
-            return a->executionOrder < b->executionOrder;
-        });
-        isUpdateListDirty = false;
-    }
-    return updateList;
+    std::vector<Component*> result;
+    CollectLiveComponents(result);
+    std::stable_sort(result.begin(), result.end(), [](const Component* a, const Component* b) {
+        return a->executionOrder < b->executionOrder;
+    });
+    return result;
 }
+
+void Scene::RefreshFrameLists()
+{
+    if (!isUpdateListDirty || isWalkingFrameList)
+        return;
+    const std::vector<Component*> all = CollectOrderedComponents();
+    updateList.clear();
+    lateUpdateList.clear();
+    for (Component* component : all) {
+        if (component->hasUpdate)
+            updateList.push_back(component);
+        if (component->hasLateUpdate)
+            lateUpdateList.push_back(component);
+    }
+    isUpdateListDirty = false;
+}
+
+namespace {
+
+// Calls one hook of every started, live component of a list. The components lie wherever they were
+// allocated; asking for the memory of one a few places ahead hides most of the wait for it when the
+// scene is far larger than the caches.
+template <class Call>
+void WalkFrameList(const std::vector<Component*>& list, Call call)
+{
+    constexpr size_t Ahead = 24;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + Ahead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        call(list[i]);
+    }
+}
+
+} // namespace
 
 void Scene::RunStartPhase()
 {
@@ -150,34 +185,36 @@ void Scene::RunStartPhase()
 
 void Scene::RunUpdatePhase()
 {
-    // Components are only deleted in the destroy phase, so the pointers stay valid for the whole walk;
-    // a copy keeps the walk stable when the hierarchy changes under it.
-    const std::vector<Component*> list = GetUpdateList();
-    for (Component* component : list)
+    RefreshFrameLists();
+    isWalkingFrameList = true;
+    WalkFrameList(updateList, [](Component* component) {
         if (component->isLive && component->isStarted)
             component->OnUpdate();
+    });
+    isWalkingFrameList = false;
 }
 
 void Scene::RunLateUpdatePhase()
 {
-    const std::vector<Component*> list = GetUpdateList();
-    for (Component* component : list)
+    RefreshFrameLists();
+    isWalkingFrameList = true;
+    WalkFrameList(lateUpdateList, [](Component* component) {
         if (component->isLive && component->isStarted)
             component->OnLateUpdate();
+    });
+    isWalkingFrameList = false;
 }
 
 void Scene::RunAppPause(bool isPaused)
 {
-    const std::vector<Component*> list = GetUpdateList();
-    for (Component* component : list)
+    for (Component* component : CollectOrderedComponents())
         if (component->isLive)
             component->OnAppPause(isPaused);
 }
 
 void Scene::RunAppQuit()
 {
-    const std::vector<Component*> list = GetUpdateList();
-    for (Component* component : list)
+    for (Component* component : CollectOrderedComponents())
         if (component->isLive)
             component->OnAppQuit();
 }
@@ -248,8 +285,8 @@ void Scene::FinishDestroy(SceneObject& object)
     std::unique_ptr<SceneObject> owned;
     if (object.parent)
         owned = object.parent->ReleaseChild(object);
-    else if (object.isAttached)
-        owned = ReleaseRoot(object);
+    else if (object.isAttached && !isTearingDown)
+        owned = ReleaseRoot(object); // a tear-down frees all roots at once at its end
     MarkHierarchyChanged();
     // owned goes out of scope here and frees the subtree.
 }
@@ -265,67 +302,123 @@ void Scene::DestroyAll()
 {
     for (SceneObject* root : std::vector<SceneObject*>(rootViews))
         Destroy(*root);
+    // Taking the roots out one by one would cost the square of their number.
+    isTearingDown = true;
     RunDestroyPhase();
+    isTearingDown = false;
+    std::erase_if(roots, [](const auto& root) { return root->isDestroyRequested; });
+    RebuildRootViews();
+    MarkHierarchyChanged();
     routines.clear();
+    routineIdsByOwner.clear();
+    polledRoutines.clear();
+    wakeQueue.clear();
 }
 
 // Section: routines
 
+namespace {
+
+// The heap keeps the earliest wake time on top; equal times wake in start order.
+bool WakesLater(const auto& a, const auto& b)
+{
+    if (a.time != b.time)
+        return a.time > b.time;
+    return a.id > b.id;
+}
+
+} // namespace
+
 RoutineHandle Scene::AddRoutine(Component& owner, Routine routine)
 {
     const uint64_t id = nextRoutineId++;
-    routines.push_back(std::make_unique<RoutineEntry>(RoutineEntry{ id, &owner, std::move(routine) }));
+    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{ id, &owner, std::move(routine) });
+    ScheduleRoutine(*entry);
+    routines.emplace(id, std::move(entry));
+    routineIdsByOwner[&owner].push_back(id);
     return { id };
+}
+
+void Scene::ScheduleRoutine(const RoutineEntry& entry)
+{
+    const Routine::Wake wake = entry.routine.GetWake();
+    if (wake.kind == Routine::WaitKind::Seconds) {
+        wakeQueue.push_back({ wake.time, wake.frame, entry.id });
+        std::push_heap(wakeQueue.begin(), wakeQueue.end(), WakesLater<TimedWake, TimedWake>);
+    } else {
+        polledRoutines.push_back(entry.id);
+    }
+}
+
+void Scene::ForgetRoutine(uint64_t id)
+{
+    const auto found = routines.find(id);
+    if (found == routines.end())
+        return;
+    if (const auto owned = routineIdsByOwner.find(found->second->owner); owned != routineIdsByOwner.end()) {
+        std::erase(owned->second, id);
+        if (owned->second.empty())
+            routineIdsByOwner.erase(owned);
+    }
+    routines.erase(found);
 }
 
 void Scene::StopRoutine(uint64_t id)
 {
-    for (const auto& boxed : routines) {
-        RoutineEntry& entry = *boxed;
-        if (entry.id != id)
-            continue;
-        entry.isStopped = true;
-        // A routine cannot destroy its own frame while it runs; that one is freed after it suspends.
-        if (&entry != runningRoutine)
-            entry.routine.Destroy();
-    }
-    if (!isInRoutinePhase)
-        CompactRoutines();
+    const auto found = routines.find(id);
+    if (found == routines.end())
+        return;
+    RoutineEntry& entry = *found->second;
+    entry.isStopped = true;
+    // A routine cannot destroy its own frame while it runs; that one is freed after it suspends.
+    if (&entry != runningRoutine)
+        ForgetRoutine(id);
 }
 
 void Scene::StopRoutinesOf(const Component& owner)
 {
-    bool any = false;
-    for (const auto& boxed : routines) {
-        RoutineEntry& entry = *boxed;
-        if (entry.owner != &owner || entry.isStopped)
-            continue;
-        entry.isStopped = true;
-        any = true;
-        if (&entry != runningRoutine)
-            entry.routine.Destroy();
-    }
-    if (any && !isInRoutinePhase)
-        CompactRoutines();
-}
-
-void Scene::CompactRoutines()
-{
-    std::erase_if(routines, [](const auto& entry) { return entry->isStopped || entry->routine.IsDone(); });
+    const auto owned = routineIdsByOwner.find(&owner);
+    if (owned == routineIdsByOwner.end())
+        return;
+    const std::vector<uint64_t> ids = owned->second;
+    for (uint64_t id : ids)
+        StopRoutine(id);
 }
 
 void Scene::RunRoutinePhase()
 {
     if (routines.empty())
         return;
-    isInRoutinePhase = true;
     const int64_t frame = Time::FrameCount();
     const double now = Time::GameTime();
-    // Routines started during this phase were just run up to their first wait; they are appended and
-    // are not resumed before the next frame. Indices stay valid: nothing is erased until the end.
-    const size_t count = routines.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineEntry& entry = *routines[i];
+
+    // Due this frame: every polled routine and the queue's front up to now. Routines started or
+    // re-filed while this phase runs are not resumed before the next frame.
+    std::vector<uint64_t>& due = dueScratch;
+    due.clear();
+    due.swap(polledRoutines);
+    std::vector<TimedWake> tooEarly; // due by time but filed in this very frame (a wait of 0 s)
+    while (!wakeQueue.empty() && wakeQueue.front().time <= now + Routine::TimeTolerance) {
+        std::pop_heap(wakeQueue.begin(), wakeQueue.end(), WakesLater<TimedWake, TimedWake>);
+        const TimedWake wake = wakeQueue.back();
+        wakeQueue.pop_back();
+        if (wake.frame > frame)
+            tooEarly.push_back(wake);
+        else
+            due.push_back(wake.id);
+    }
+    for (const TimedWake& wake : tooEarly) {
+        wakeQueue.push_back(wake);
+        std::push_heap(wakeQueue.begin(), wakeQueue.end(), WakesLater<TimedWake, TimedWake>);
+    }
+    // Routines resume in the order they were started, whatever they waited for.
+    std::sort(due.begin(), due.end());
+
+    for (uint64_t id : due) {
+        const auto found = routines.find(id);
+        if (found == routines.end())
+            continue; // stopped or finished since it was filed
+        RoutineEntry& entry = *found->second;
         if (entry.isStopped)
             continue;
         runningRoutine = &entry;
@@ -335,17 +428,28 @@ void Scene::RunRoutinePhase()
             Log::Error(std::string("Routine failed: ") + error.what());
         }
         runningRoutine = nullptr;
-        if (entry.isStopped)
-            entry.routine.Destroy();
+        if (entry.isStopped || entry.routine.IsDone())
+            ForgetRoutine(id);
+        else
+            ScheduleRoutine(entry);
     }
-    isInRoutinePhase = false;
-    CompactRoutines();
+    // Keep the poll list in start order for the next frame.
+    std::sort(polledRoutines.begin(), polledRoutines.end());
+}
+
+std::optional<double> Scene::GetNextWakeTime() const
+{
+    if (!startQueue.empty() || !polledRoutines.empty() || !destroyQueue.empty())
+        return Time::GameTime();
+    if (!wakeQueue.empty())
+        return wakeQueue.front().time;
+    return std::nullopt;
 }
 
 size_t Scene::GetRunningRoutineCount() const
 {
     return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](const auto& entry) {
-        return !entry->isStopped && !entry->routine.IsDone();
+        return !entry.second->isStopped && !entry.second->routine.IsDone();
     }));
 }
 

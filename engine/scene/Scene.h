@@ -3,8 +3,10 @@
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -73,6 +75,10 @@ public:
     void RunAppQuit();
 
     size_t GetRunningRoutineCount() const;
+    // The earliest game time at which something of this scene is due by itself: a routine's wake-up,
+    // or now when a component waits to start or a routine is polled every frame. None when nothing
+    // is due until something happens.
+    std::optional<double> GetNextWakeTime() const;
 
 private:
     friend class SceneObject;
@@ -85,11 +91,20 @@ private:
         Routine routine;
         bool isStopped = false;
     };
+    // A routine waiting for a game time, filed in the wake queue under that time.
+    struct TimedWake {
+        double time;
+        int64_t frame;
+        uint64_t id;
+    };
 
     void MarkHierarchyChanged() { isUpdateListDirty = true; }
     void RunActivation(std::vector<Component*>& toEnable, std::vector<Component*>& toDisable);
     void QueueStart(Component& component);
-    const std::vector<Component*>& GetUpdateList();
+    // Brings the frame walks' lists up to date with the hierarchy (not while one is being walked).
+    void RefreshFrameLists();
+    // Every component of the tree, in execution order and then hierarchy order.
+    std::vector<Component*> CollectOrderedComponents() const;
     void CollectLiveComponents(std::vector<Component*>& result) const;
     // Puts a built or moved object into the tree and brings its components' state in line.
     void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -105,15 +120,26 @@ private:
     RoutineHandle AddRoutine(Component& owner, Routine routine);
     void StopRoutine(uint64_t id);
     void StopRoutinesOf(const Component& owner);
-    void CompactRoutines();
+    // Files a suspended routine by what it waits for: a time goes into the wake queue, everything
+    // else (the next frame, a condition) is looked at every frame.
+    void ScheduleRoutine(const RoutineEntry& entry);
+    // Frees a finished or stopped routine that is not running.
+    void ForgetRoutine(uint64_t id);
 
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<SceneObject*> rootViews;
     bool isStarted = false;
+    bool isTearingDown = false; // DestroyAll is running: destroyed roots stay listed until its end
 
-    std::vector<Component*> updateList; // live or not; checked at call time
+    // The components whose type has OnUpdate (OnLateUpdate), in execution order and then hierarchy
+    // order; live or not, checked at call time. Components are freed only in the destroy phase, so
+    // the pointers stay valid for a whole walk, and a walk goes by index over the list itself: a
+    // hierarchy change during it marks the lists for the next phase instead of rebuilding them.
+    std::vector<Component*> updateList;
+    std::vector<Component*> lateUpdateList;
     bool isUpdateListDirty = true;
+    bool isWalkingFrameList = false;
     std::vector<Component*> startQueue;
     struct PendingDestroy {
         ObjectId id;
@@ -121,10 +147,17 @@ private:
     };
     std::vector<PendingDestroy> destroyQueue;
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines; // boxed: entries must not move while one runs
+    // Routines by id; boxed, so an entry stays put while it runs and others come and go. A frame
+    // touches only the routines that are due: those polled every frame (next frame, conditions) and
+    // the front of the wake queue. Queue and poll list name routines by id; an id whose routine is
+    // gone is skipped when it comes up.
+    std::unordered_map<uint64_t, std::unique_ptr<RoutineEntry>> routines;
+    std::unordered_map<const Component*, std::vector<uint64_t>> routineIdsByOwner;
+    std::vector<uint64_t> polledRoutines;
+    std::vector<TimedWake> wakeQueue; // a min-heap on time
+    std::vector<uint64_t> dueScratch;
     uint64_t nextRoutineId = 1;
     const RoutineEntry* runningRoutine = nullptr;
-    bool isInRoutinePhase = false;
 };
 
 } // namespace Engine

@@ -55,6 +55,7 @@ public:
     T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->template NoteFrameHooksOf<T>();
         T& reference = *component;
         Attach(std::move(component));
         return reference;

@@ -6,12 +6,16 @@
 namespace Framework::UI::Popups {
 class PopupManager;
 }
+namespace Modules::Game::DecorationSystem::Components {
+class DecorationAsset;
+}
 
 namespace Modules::Game::QuestSystem::Handlers {
 
 // The player picks the look of a decoration of the map in the choose-option popup, which journals
 // the choice when confirmed. There is no way back: the popup has no cancel button, and the step
-// lasts until the player confirms.
+// lasts until the player confirms. When the popup of an earlier choice is still closing, the step
+// waits for it to go before it opens its own (only one choice popup may be up at a time).
 class QuestStepChooseOptionHandler : public QuestStepHandler {
 public:
     // The popup's callbacks: the confirmation closes the popup and ends the step; picking a look
@@ -21,9 +25,14 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
+    void ShowPopup();
+
     Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
+    Engine::Ref<Modules::Game::DecorationSystem::Components::DecorationAsset> decoration;
+    bool isWaitingForPopup = false;
 };
 
 } // namespace Modules::Game::QuestSystem::Handlers

@@ -158,6 +158,31 @@ void QuestStepChooseOptionHandler::OnStart()
         SkipStep(*this, "the choose-option popup could not be shown");
         return;
     }
+    decoration = Engine::Ref<DecorationAsset>(asset);
+    ShowPopup();
+}
+
+void QuestStepChooseOptionHandler::OnUpdate()
+{
+    if (isWaitingForPopup)
+        ShowPopup();
+}
+
+void QuestStepChooseOptionHandler::ShowPopup()
+{
+    PopupManager* popups = popupManager.Get();
+    DecorationAsset* asset = decoration.Get();
+    if (!popups || !asset) {
+        isWaitingForPopup = false;
+        SkipStep(*this, "the decoration or the popups went away before the look was chosen");
+        return;
+    }
+    // A choice right after another finds the previous popup still sliding out: wait for it to go.
+    if (!popups->AllowMultiple(ChooseOptionPopupId) && popups->Find(ChooseOptionPopupId)) {
+        isWaitingForPopup = true;
+        return;
+    }
+    isWaitingForPopup = false;
     auto args = std::make_shared<DecorationSystem::UI::Popups::DecoChooseOption::DecoChooseOptionPopupArgs>();
     args->decorationAsset = asset;
     args->onSubmit = Later(*this, &QuestStepChooseOptionHandler::OnSubmit);

@@ -57,11 +57,11 @@ protected:
     Engine::Renderer renderer;
 };
 
-TEST_F(RendererTest, RendersOnceAFrameInTheRenderPhase)
+TEST_F(RendererTest, DrawsInTheRenderPhaseAndSkipsFramesThatLookTheSame)
 {
     MakeCamera();
     Step(3);
-    EXPECT_EQ(device.presentCount, 3);
+    EXPECT_EQ(device.presentCount, 1);
     ASSERT_FALSE(device.clears.empty());
     EXPECT_EQ(device.clears.back().color, Engine::Color::Rgb(0x1E, 0x22, 0x40));
 }

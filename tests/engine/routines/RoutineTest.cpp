@@ -170,4 +170,90 @@ TEST_F(RoutineTest, StopRoutineStopsOnlyThatOne)
     EXPECT_EQ(b, 4);
 }
 
+// Each routine waits a while and writes down its name and the frame it woke in.
+TEST_F(RoutineTest, WaitingRoutinesWakeInTimeOrderAndTiesInStartOrder)
+{
+    struct Case {
+        const char* name;
+        double seconds;
+    };
+    const Case cases[] = { { "late", 1.0 }, { "soon", 0.1 }, { "tieA", 0.5 }, { "never", 1e9 }, { "tieB", 0.5 }, { "now", 0.0 } };
+    std::vector<std::string> woke;
+    auto waiting = [&](std::string name, double seconds) -> Routine {
+        co_await WaitSeconds{ seconds };
+        woke.push_back(name + "@" + std::to_string(Engine::Time::FrameCount()));
+    };
+    Step(); // frame 1 at t = 0
+    for (const Case& entry : cases)
+        host.StartRoutine(waiting(entry.name, entry.seconds));
+    StepSeconds(1.2);
+    // Frame n starts at (n - 1) / 60 s: 0.1 s is frame 7, 0.5 s frame 31, 1.0 s frame 61.
+    EXPECT_THAT(woke, ::testing::ElementsAre("now@2", "soon@7", "tieA@31", "tieB@31", "late@61"));
+    EXPECT_EQ(GetScene().GetRunningRoutineCount(), 1u);
+}
+
+TEST_F(RoutineTest, RoutinesStartedAndStoppedWhileOthersWaitKeepTheirOwnTimes)
+{
+    std::vector<std::string> woke;
+    auto waiting = [&](std::string name, double seconds) -> Routine {
+        co_await WaitSeconds{ seconds };
+        woke.push_back(name);
+    };
+    Step();
+    host.StartRoutine(waiting("first", 0.5));
+    const auto stopped = host.StartRoutine(waiting("stopped", 0.2));
+    StepSeconds(0.1);
+    host.StopRoutine(stopped);
+    host.StartRoutine(waiting("added", 0.1)); // wakes before "first"
+    const auto restarted = host.StartRoutine(waiting("restarted", 0.1));
+    host.StopRoutine(restarted);
+    host.StartRoutine(waiting("restarted", 0.3));
+    StepSeconds(1.0);
+    EXPECT_THAT(woke, ::testing::ElementsAre("added", "restarted", "first"));
+}
+
+TEST_F(RoutineTest, AWaitingRoutineOfADestroyedOwnerNeverWakes)
+{
+    Host& other = GetScene().CreateObject("other").AddComponent<Host>();
+    int woke = 0;
+    auto waiting = [&](double seconds) -> Routine {
+        co_await WaitSeconds{ seconds };
+        ++woke;
+    };
+    Step();
+    other.StartRoutine(waiting(0.2));
+    host.StartRoutine(waiting(0.2));
+    GetScene().Destroy(other.GetSceneObject());
+    StepSeconds(1.0);
+    EXPECT_EQ(woke, 1);
+    EXPECT_EQ(GetScene().GetRunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsAnotherDueInTheSameFrameKeepsItAsleep)
+{
+    std::vector<std::string> woke;
+    Engine::RoutineHandle victim;
+    auto child = [&]() -> Routine {
+        woke.push_back("child began");
+        co_await NextFrame{};
+        woke.push_back("child@" + std::to_string(Engine::Time::FrameCount()));
+    };
+    auto stopper = [&]() -> Routine {
+        co_await WaitSeconds{ 0.2 };
+        woke.push_back("stopper");
+        host.StopRoutine(victim);
+        // A routine started now runs to its first wait, and is not resumed before the next frame.
+        host.StartRoutine(child());
+    };
+    auto target = [&]() -> Routine {
+        co_await WaitSeconds{ 0.2 };
+        woke.push_back("victim");
+    };
+    Step();
+    host.StartRoutine(stopper());
+    victim = host.StartRoutine(target());
+    StepSeconds(0.5);
+    EXPECT_THAT(woke, ::testing::ElementsAre("stopper", "child began", "child@14"));
+}
+
 } // namespace

@@ -330,4 +330,33 @@ TEST_F(QuestStepWorldHandlersTest, ChoosingALookWaitsForTheConfirmationWithoutAC
     EXPECT_FALSE(GetScene().FindFirst<::Framework::UI::Popups::PopupManager>()->IsVisible("deco_choose_option"));
 }
 
+// A second choice straight after a confirmed one (only an instant step between them) finds the first
+// popup still sliding out; it must wait for it instead of being refused and stalling the quest.
+TEST_F(QuestStepWorldHandlersTest, AChoiceRightAfterAnotherWaitsForThePreviousPopupToClose)
+{
+    using ChoosePopup = Modules::Game::DecorationSystem::UI::Popups::DecoChooseOption::DecoChooseOptionPopup;
+    auto first = Make<QuestStepChooseOption>();
+    first->targetName = "Bench";
+    auto& firstChoice = Run<QuestStepChooseOptionHandler>(first);
+    StepSeconds(1);
+    ChoosePopup* popup = GetScene().FindFirst<ChoosePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Submit();
+    Step();
+    ASSERT_TRUE(firstChoice.IsFinished());
+
+    Engine::LogCapture log;
+    auto second = Make<QuestStepChooseOption>();
+    second->targetName = "Bench";
+    auto& secondChoice = Run<QuestStepChooseOptionHandler>(second);
+    StepSeconds(2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Allow multiple popups == false"), 0);
+    EXPECT_FALSE(secondChoice.IsFinished());
+    popup = GetScene().FindFirst<ChoosePopup>();
+    ASSERT_NE(popup, nullptr) << "the second choice's popup never opened";
+    popup->Submit();
+    Step();
+    EXPECT_TRUE(secondChoice.IsFinished());
+}
+
 } // namespace
