@@ -7,19 +7,27 @@
 
 namespace Engine {
 
-void from_json(const nlohmann::ordered_json& json, NavPolygon& polygon)
-{
-    polygon.points.clear();
-    if (!json.is_array())
-        throw nlohmann::ordered_json::type_error::create(302, "a polygon is an array of points [x, y]", &json);
-    for (const auto& point : json) {
-        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
-            throw nlohmann::ordered_json::type_error::create(302, "a point is [x, y] of two numbers", &json);
-        polygon.points.push_back({ point[0].get<float>(), point[1].get<float>() });
+// A polygon in content is checked when it loads, so a broken one never reaches the navigation.
+template <>
+struct ValueCodec<NavPolygon> {
+    static Producer<NavPolygon> Compile(const Json& value, LoadContext& context, const std::string& path)
+    {
+        NavPolygon polygon;
+        const size_t size = ContentValue::ReadArray(value, context, path);
+        for (size_t i = 0; i < size; ++i) {
+            const Json& point = ContentValue::Element(value, i);
+            const std::string pointPath = path + "/" + std::to_string(i);
+            ContentValue::ReadFixedArray(point, 2, "a point [x, y] of two numbers", context, pointPath);
+            InstantiateContext noIds(0);
+            const float x = CompileValue<float>(ContentValue::Element(point, 0), context, pointPath + "/0")(noIds);
+            const float y = CompileValue<float>(ContentValue::Element(point, 1), context, pointPath + "/1")(noIds);
+            polygon.points.push_back({ x, y });
+        }
+        if (auto problem = NavMap::CheckPolygon(polygon.points))
+            context.Fail(path, *problem);
+        return Detail::Constant(std::move(polygon));
     }
-    if (auto problem = NavMap::CheckPolygon(polygon.points))
-        throw nlohmann::ordered_json::other_error::create(501, "expected " + *problem, &json);
-}
+};
 
 std::vector<glm::vec2> NavObstacle::GetWorldPolygon() const
 {

@@ -1,24 +1,11 @@
 #include "engine/reflection/FieldCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include <mutex>
 #include <unordered_map>
 
 namespace Engine {
-
-std::string Detail::Describe(const Json& value)
-{
-    switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::number_float: return "a number with a fraction";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    default: return "another kind of value";
-    }
-}
 
 const TypeInfo& Detail::RecordInfoOf(std::type_index type, const std::function<void(TypeInfo&)>& build)
 {
@@ -107,19 +94,26 @@ std::vector<CompiledListener> CompileListeners(const Json& value, LoadContext& c
         listener.method = entry["method"].get<std::string>();
         if (entry.contains("arg"))
             listener.argument = std::make_shared<const Json>(entry["arg"]);
-        context.Defer([&context, id, method = listener.method, entryPath] {
+        context.Defer([&context, id, method = listener.method, argument = listener.argument, entryPath] {
             const LoadContext::LocalId* target = context.FindId(id);
             if (!target)
                 context.Fail(entryPath + "/target", "a known local id");
+            const MethodInfo* found = nullptr;
             if (target->componentType) {
-                if (!target->componentType->FindMethod(method))
+                found = target->componentType->FindMethod(method);
+                if (!found)
                     context.Fail(entryPath + "/method", "a method of " + target->componentType->name);
-                return;
+            } else {
+                for (const TypeInfo* type : target->objectComponentTypes)
+                    if ((found = type->FindMethod(method)))
+                        break;
+                if (!found)
+                    context.Fail(entryPath + "/method", "a method of a component on \"@" + id + "\"");
             }
-            for (const TypeInfo* type : target->objectComponentTypes)
-                if (type->FindMethod(method))
-                    return;
-            context.Fail(entryPath + "/method", "a method of a component on \"@" + id + "\"");
+            // An argument that does not fit the method would reach it as a default value.
+            if (argument && found->checkArgument)
+                if (const std::optional<std::string> expected = found->checkArgument(*argument))
+                    context.Fail(entryPath + "/arg", *expected + " for " + method);
         });
         listeners.push_back(std::move(listener));
     }

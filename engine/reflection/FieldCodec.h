@@ -1,75 +1,35 @@
 #pragma once
 
-// How authored JSON values become typed field values. Included only by the .cpp files that register
-// types, as it pulls in the JSON library.
+// Reflection of a type for content: its fields (each read by the codec of its kind of value,
+// engine/reflection/ValueCodec.h), its methods for authored listeners, its base and execution order.
+// The JSON library stays out of this header: files that reflect a type do not compile it.
 
-#include "engine/content/Asset.h"
-#include "engine/content/InstantiateContext.h"
-#include "engine/content/LoadContext.h"
-#include "engine/core/Abbreviate.h"
-#include "engine/core/Color.h"
-#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/reflection/ContentValue.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "engine/scene/SceneObject.h"
-
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
+#include "engine/reflection/ValueCodec.h"
 
 #include <concepts>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
-
-template <class T>
-class TypeBuilder;
-
-// A value compiled from content: produces the field's value when an instance is made.
-template <class T>
-using Producer = std::function<T(InstantiateContext&)>;
 
 // A rule of an authored number: nothing when the value keeps it, else what was expected.
 template <class T>
 using FieldRule = std::function<std::optional<std::string>(const T& value)>;
 
-// An enum may publish names for content with a free function found by argument-dependent lookup:
-//   inline std::span<const EnumName<Easing>> EnumNames(Easing) { static const EnumName<Easing> n[] = ...; }
-template <class E>
-struct EnumName {
-    E value;
-    const char* name;
-};
-
 namespace Detail {
 
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
-template <class T> struct IsSharedAsset : std::false_type {};
-template <class T>
-    requires std::derived_from<T, Asset>
-struct IsSharedAsset<std::shared_ptr<const T>> : std::true_type { using Target = T; };
 template <class T> struct IsEvent : std::false_type {};
 template <class... A> struct IsEvent<Event<A...>> : std::true_type {};
-template <class T> struct IsGlmVec : std::false_type {};
-template <glm::length_t N, class V, glm::qualifier Q> struct IsGlmVec<glm::vec<N, V, Q>> : std::true_type {
-    static constexpr int Size = N;
-};
-
-template <class T>
-concept HasOwnReflect = requires(TypeBuilder<T>& builder) { T::Reflect(builder); };
-template <class E>
-concept HasEnumNames = std::is_enum_v<E> && requires(E value) { EnumNames(value); };
-template <class T>
-concept HasJsonFromJson = requires(const Json& json, T& value) { from_json(json, value); };
 
 template <class T>
 T* CastInstance(void* instance)
@@ -82,14 +42,9 @@ T* CastInstance(void* instance)
         return static_cast<T*>(instance);
 }
 
-template <class T>
-Producer<T> Constant(T value)
-{
-    return [value = std::move(value)](InstantiateContext&) { return value; };
-}
-
-std::string Describe(const Json& value);
-const TypeInfo& RecordInfoOf(std::type_index type, const std::function<void(TypeInfo&)>& build);
+// A method parameter that an authored listener argument ("arg") can give.
+template <class P>
+concept AuthoredParameter = std::is_same_v<P, bool> || std::is_arithmetic_v<P> || std::is_same_v<P, std::string>;
 
 } // namespace Detail
 
@@ -100,184 +55,10 @@ struct CompiledListener {
 };
 
 // Compiles the listeners of an event field: [{"target": "@id", "method": "Name", "arg": value}].
+// The argument must fit the method's first parameter; a method without one takes no argument.
 std::vector<CompiledListener> CompileListeners(const Json& value, LoadContext& context, const std::string& path);
 std::vector<AuthoredListener> ResolveListeners(const std::vector<CompiledListener>& listeners,
                                                InstantiateContext& context);
-
-// Checks at the end of the file that a reference names something of the wanted type.
-void CheckReferenceType(LoadContext& context, const std::string& id, std::type_index wanted, bool wantsObject,
-                        const std::string& path);
-SceneObject* ResolveObject(InstantiateContext& context, int index);
-Component* ResolveComponent(InstantiateContext& context, int index, const std::function<Component*(SceneObject&)>& pick);
-
-template <class T>
-const TypeInfo& RecordInfo();
-
-template <class T>
-Producer<T> CompileValue(const Json& value, LoadContext& context, const std::string& path)
-{
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!value.is_boolean())
-            context.Fail(path, "a boolean, not " + Detail::Describe(value));
-        return Detail::Constant(value.get<bool>());
-    } else if constexpr (std::is_integral_v<T>) {
-        if (!value.is_number_integer())
-            context.Fail(path, "an integer, not " + Detail::Describe(value));
-        const auto wide = value.get<long long>();
-        if (value.is_number_unsigned() || wide < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            wide > static_cast<long long>(std::numeric_limits<T>::max())) {
-            if (!value.is_number_unsigned() || value.get<unsigned long long>() > std::numeric_limits<T>::max())
-                context.Fail(path, "an integer in range");
-        }
-        return Detail::Constant(static_cast<T>(wide));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!value.is_number())
-            context.Fail(path, "a number, not " + Detail::Describe(value));
-        // A double beyond the field's range has no value of the field's type.
-        const double number = value.get<double>();
-        if (!(number <= static_cast<double>(std::numeric_limits<T>::max()) &&
-              number >= -static_cast<double>(std::numeric_limits<T>::max())))
-            context.Fail(path, "a number in range");
-        return Detail::Constant(static_cast<T>(number));
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!value.is_string())
-            context.Fail(path, "a string, not " + Detail::Describe(value));
-        return Detail::Constant(value.get<std::string>());
-    } else if constexpr (std::is_enum_v<T>) {
-        if (value.is_number_integer()) {
-            using Underlying = std::underlying_type_t<T>;
-            const auto wide = value.get<long long>();
-            if (value.is_number_unsigned() || wide < static_cast<long long>(std::numeric_limits<Underlying>::min()) ||
-                wide > static_cast<long long>(std::numeric_limits<Underlying>::max()))
-                context.Fail(path, "an enumeration value in range");
-            return Detail::Constant(static_cast<T>(wide));
-        }
-        if constexpr (Detail::HasEnumNames<T>) {
-            if (value.is_string()) {
-                const std::string text = value.get<std::string>();
-                std::string known;
-                for (const auto& entry : EnumNames(T{})) {
-                    if (text == entry.name)
-                        return Detail::Constant(entry.value);
-                    known += known.empty() ? entry.name : std::string(", ") + entry.name;
-                }
-                context.Fail(path, "one of " + known + ", not \"" + Abbreviate(text) + "\"");
-            }
-        }
-        context.Fail(path, "an enumeration value, not " + Detail::Describe(value));
-    } else if constexpr (Detail::IsGlmVec<T>::value) {
-        constexpr int size = Detail::IsGlmVec<T>::Size;
-        if (!value.is_array() || static_cast<int>(value.size()) != size)
-            context.Fail(path, "an array of " + std::to_string(size) + " numbers");
-        T result{};
-        InstantiateContext noIds(0); // the elements are numbers, which refer to nothing
-        for (int i = 0; i < size; ++i) {
-            if (!value[static_cast<size_t>(i)].is_number())
-                context.Fail(path + "/" + std::to_string(i), "a number");
-            result[i] = CompileValue<typename T::value_type>(value[static_cast<size_t>(i)], context,
-                                                            path + "/" + std::to_string(i))(noIds);
-        }
-        return Detail::Constant(result);
-    } else if constexpr (std::is_same_v<T, Color>) {
-        if (value.is_string()) {
-            if (auto color = Color::FromHex(value.get<std::string>()))
-                return Detail::Constant(*color);
-        } else if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
-            float c[4] = { 1, 1, 1, 1 };
-            InstantiateContext noIds(0);
-            for (size_t i = 0; i < value.size(); ++i) {
-                if (!value[i].is_number())
-                    context.Fail(path + "/" + std::to_string(i), "a number");
-                c[i] = CompileValue<float>(value[i], context, path + "/" + std::to_string(i))(noIds);
-            }
-            return Detail::Constant(Color{ c[0], c[1], c[2], c[3] });
-        }
-        context.Fail(path, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]");
-    } else if constexpr (Detail::IsRef<T>::value) {
-        using Target = typename Detail::IsRef<T>::Target;
-        if (value.is_null())
-            return Detail::Constant(T{});
-        if (!value.is_string() || !value.get<std::string>().starts_with('@'))
-            context.Fail(path, "a reference \"@localId\" or null");
-        const std::string id = value.get<std::string>().substr(1);
-        const int index = context.ReferenceId(id, path);
-        constexpr bool wantsObject = std::is_same_v<Target, SceneObject>;
-        context.Defer([&context, id, path] {
-            CheckReferenceType(context, id, typeid(Target), wantsObject, path);
-        });
-        if constexpr (wantsObject) {
-            return [index](InstantiateContext& live) { return T(ResolveObject(live, index)); };
-        } else {
-            return [index](InstantiateContext& live) {
-                Component* component = ResolveComponent(live, index, [](SceneObject& object) -> Component* {
-                    return object.FindComponent<Target>();
-                });
-                return T(dynamic_cast<Target*>(component));
-            };
-        }
-    } else if constexpr (Detail::IsSharedAsset<T>::value) {
-        using Target = typename Detail::IsSharedAsset<T>::Target;
-        if (value.is_null())
-            return Detail::Constant(T{});
-        // A definition may also be written in place: {"type": "QuestStepDelay", "delay": 1}.
-        if (value.is_object()) {
-            auto typed = std::dynamic_pointer_cast<const Target>(context.LoadInlineAsset(value, path));
-            if (!typed)
-                context.Fail(path + "/type", "a definition of another kind (\"" + value.value("type", std::string()) +
-                                                 "\" does not fit)");
-            return Detail::Constant(T(typed));
-        }
-        if (!value.is_string())
-            context.Fail(path, "an asset path or a definition {\"type\": ...}, not " + Detail::Describe(value));
-        auto asset = context.LoadAsset(value.get<std::string>(), path);
-        auto typed = std::dynamic_pointer_cast<const Target>(asset);
-        if (!typed)
-            context.Fail(path, "an asset of another kind (\"" + value.get<std::string>() + "\" does not fit)");
-        return Detail::Constant(T(typed));
-    } else if constexpr (Detail::IsVector<T>::value) {
-        using Element = typename Detail::IsVector<T>::Element;
-        if (!value.is_array())
-            context.Fail(path, "an array, not " + Detail::Describe(value));
-        std::vector<Producer<Element>> elements;
-        elements.reserve(value.size());
-        for (size_t i = 0; i < value.size(); ++i)
-            elements.push_back(CompileValue<Element>(value[i], context, path + "/" + std::to_string(i)));
-        return [elements = std::move(elements)](InstantiateContext& live) {
-            T result;
-            result.reserve(elements.size());
-            for (const auto& element : elements)
-                result.push_back(element(live));
-            return result;
-        };
-    } else if constexpr (Detail::HasOwnReflect<T>) {
-        if (!value.is_object())
-            context.Fail(path, "an object, not " + Detail::Describe(value));
-        const TypeInfo& info = RecordInfo<T>();
-        std::vector<FieldApply> fields;
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            const FieldInfo* field = info.FindField(it.key());
-            if (!field)
-                context.Fail(path + "/" + it.key(), "a field of " + info.name);
-            fields.push_back(field->compile(it.value(), context, path + "/" + it.key()));
-        }
-        return [fields = std::move(fields)](InstantiateContext& live) {
-            T record{};
-            for (const auto& apply : fields)
-                apply(&record, live);
-            return record;
-        };
-    } else if constexpr (Detail::HasJsonFromJson<T>) {
-        try {
-            T parsed{};
-            from_json(value, parsed);
-            return Detail::Constant(std::move(parsed));
-        } catch (const nlohmann::json::exception& error) {
-            context.Fail(path, std::string("a valid value (") + error.what() + ")");
-        }
-    } else {
-        static_assert(sizeof(T) == 0, "this field type cannot be read from content");
-    }
-}
 
 // Builds the reflection of one type: its fields, methods, base and execution order.
 template <class T>
@@ -392,15 +173,50 @@ private:
             if (const D* value = std::any_cast<D>(&args.values[index]))
                 return *value;
         }
-        if constexpr (std::is_same_v<D, bool> || std::is_arithmetic_v<D> || std::is_same_v<D, std::string>) {
+        if constexpr (Detail::AuthoredParameter<D>) {
+            // Checked against the parameter when the content loaded (CheckArgument).
             if (index == 0 && args.authored) {
-                try {
-                    return args.authored->get<D>();
-                } catch (const nlohmann::json::exception&) {
-                }
+                if constexpr (std::is_same_v<D, bool>)
+                    return ContentValue::ArgumentBool(*args.authored);
+                else if constexpr (std::is_same_v<D, std::string>)
+                    return ContentValue::ArgumentString(*args.authored);
+                else if constexpr (std::is_floating_point_v<D>)
+                    return static_cast<D>(ContentValue::ArgumentNumber(*args.authored));
+                else if constexpr (std::is_signed_v<D>)
+                    return static_cast<D>(ContentValue::ArgumentSigned(*args.authored));
+                else
+                    return static_cast<D>(ContentValue::ArgumentUnsigned(*args.authored));
             }
         }
         return D{};
+    }
+
+    // What an authored argument must be for a method whose parameters are P...
+    template <class... P>
+    static std::optional<std::string> CheckArgument(const Json& argument)
+    {
+        if constexpr (sizeof...(P) == 0) {
+            (void)argument;
+            return std::string("no argument (the method takes none)");
+        } else {
+            using D = std::decay_t<std::tuple_element_t<0, std::tuple<P...>>>;
+            if constexpr (!Detail::AuthoredParameter<D>) {
+                (void)argument;
+                return std::string("no argument (the method takes a value content cannot write)");
+            } else if constexpr (std::is_same_v<D, bool>) {
+                return ContentValue::CheckArgument(argument, ContentValue::ArgumentKind::Bool, 0, 0);
+            } else if constexpr (std::is_same_v<D, std::string>) {
+                return ContentValue::CheckArgument(argument, ContentValue::ArgumentKind::String, 0, 0);
+            } else if constexpr (std::is_floating_point_v<D>) {
+                return ContentValue::CheckArgument(argument, ContentValue::ArgumentKind::Number,
+                                                   -static_cast<long double>(std::numeric_limits<D>::max()),
+                                                   static_cast<long double>(std::numeric_limits<D>::max()));
+            } else {
+                return ContentValue::CheckArgument(argument, ContentValue::ArgumentKind::Integer,
+                                                   static_cast<long double>(std::numeric_limits<D>::min()),
+                                                   static_cast<long double>(std::numeric_limits<D>::max()));
+            }
+        }
     }
 
     template <class C, class R, class... P, class F>
@@ -416,6 +232,7 @@ private:
                 (target->*method)(Argument<P>(args, I)...);
             }(std::index_sequence_for<P...>{});
         };
+        info_.checkArgument = [](const Json& argument) { return CheckArgument<P...>(argument); };
         info.methods.push_back(std::move(info_));
         return *this;
     }
@@ -434,10 +251,12 @@ const TypeInfo& RecordInfo()
     });
 }
 
-// Registers a component type under its content name. Its own static Reflect (if any) adds the fields;
-// the returned builder can add a base and an execution order.
+namespace Detail {
+
+// Adds a component or definition type to the registry (once; a second call returns a builder that
+// adds nothing) and lets its own static Reflect, if any, add the fields.
 template <class T>
-TypeBuilder<T> RegisterComponent(std::string name)
+TypeBuilder<T> RegisterType(std::string name, TypeKind kind)
 {
     TypeRegistry& registry = TypeRegistry::Global();
     if (const TypeInfo* existing = registry.Find<T>())
@@ -445,38 +264,42 @@ TypeBuilder<T> RegisterComponent(std::string name)
     TypeInfo info;
     info.name = std::move(name);
     info.type = typeid(T);
-    info.kind = TypeKind::Component;
-    if constexpr (!std::is_abstract_v<T>)
-        info.createComponent = [] {
-            auto component = std::make_unique<T>();
-            component->template NoteFrameHooksOf<T>();
-            return std::unique_ptr<Component>(std::move(component));
-        };
+    info.kind = kind;
+    if constexpr (!std::is_abstract_v<T>) {
+        if constexpr (std::derived_from<T, Component>) {
+            info.createComponent = [] {
+                auto component = std::make_unique<T>();
+                component->template NoteFrameHooksOf<T>();
+                return std::unique_ptr<Component>(std::move(component));
+            };
+        } else {
+            info.createAsset = [] { return std::unique_ptr<Asset>(std::make_unique<T>()); };
+        }
+    }
     TypeInfo& added = registry.Add(std::move(info));
     TypeBuilder<T> builder(added, true);
-    if constexpr (Detail::HasOwnReflect<T>)
+    if constexpr (HasOwnReflect<T>)
         T::Reflect(builder);
     return builder;
+}
+
+} // namespace Detail
+
+// Registers a component type under its content name. Its own static Reflect (if any) adds the fields;
+// the returned builder can add a base and an execution order.
+template <class T>
+TypeBuilder<T> RegisterComponent(std::string name)
+{
+    static_assert(std::derived_from<T, Component>);
+    return Detail::RegisterType<T>(std::move(name), TypeKind::Component);
 }
 
 // Registers a definition asset type: a content file {"type": name, ...fields}.
 template <class T>
 TypeBuilder<T> RegisterAsset(std::string name)
 {
-    TypeRegistry& registry = TypeRegistry::Global();
-    if (const TypeInfo* existing = registry.Find<T>())
-        return TypeBuilder<T>(const_cast<TypeInfo&>(*existing), false);
-    TypeInfo info;
-    info.name = std::move(name);
-    info.type = typeid(T);
-    info.kind = TypeKind::Asset;
-    if constexpr (!std::is_abstract_v<T>)
-        info.createAsset = [] { return std::unique_ptr<Asset>(std::make_unique<T>()); };
-    TypeInfo& added = registry.Add(std::move(info));
-    TypeBuilder<T> builder(added, true);
-    if constexpr (Detail::HasOwnReflect<T>)
-        T::Reflect(builder);
-    return builder;
+    static_assert(std::derived_from<T, Asset>);
+    return Detail::RegisterType<T>(std::move(name), TypeKind::Asset);
 }
 
 } // namespace Engine

@@ -40,6 +40,9 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     std::function<void(void* instance, const MethodArgs& args)> invoke;
+    // What an authored argument ("arg") must be for this method: nothing when it fits its first
+    // parameter, else what was expected. A method with no parameter content can write takes none.
+    std::function<std::optional<std::string>(const Json& argument)> checkArgument;
 };
 
 enum class TypeKind { Component, Asset, Record };

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/FieldCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <set>
 

@@ -14,6 +14,8 @@
 #include "framework/analytics/trackers/SocialNetworkProgressionTracker.h"
 #include "framework/legal/managers/LegalManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gmock/gmock.h>
 
 #include <fstream>

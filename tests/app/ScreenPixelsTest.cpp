@@ -1,0 +1,110 @@
+// The game's own screens drawn by the software back end with and without the scaled copies it keeps
+// must be the same, pixel for pixel: the gallery of every kind of art, and the dream board.
+
+#include "app/RegisterTypes.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/SdlRenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/TweenManager.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct ScreenCase {
+    const char* scene;
+    const char* startMode;   // empty: the scene's own
+    const char* shownObject; // what must be on the screen by then; empty: nothing in particular
+};
+
+class ScreenPixelsTest : public ::testing::TestWithParam<ScreenCase> {};
+
+int CountDifferentPixels(const Engine::Texture& a, const Engine::Texture& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            differing += a.ReadPixel(x, y) != b.ReadPixel(x, y);
+    return differing;
+}
+
+TEST_P(ScreenPixelsTest, ScaledCopiesDrawTheSamePixelsAsSdl)
+{
+    static const bool registered = (Lanternbrook::RegisterAllTypes(), true);
+    (void)registered;
+    const ScreenCase& screen = GetParam();
+    const std::filesystem::path folder = std::filesystem::path(LB_SOURCE_DIR) / "content";
+    std::string error;
+    auto display = Engine::Display::Create({ Engine::DisplayMode::Headless, 1280, 720 }, error);
+    if (!display)
+        GTEST_SKIP() << "no offscreen display: " << error;
+    Engine::SpriteFactory::Current().Clear();
+    Engine::SpriteFactory::Current().SetContentRoot(folder);
+    Engine::ContentLibrary content(folder);
+    content.LoadEverything();
+    Engine::MemoryPreferenceStore store;
+    Engine::ContentLibrary::SetCurrent(&content);
+    Engine::PreferenceStore::SetCurrent(&store);
+    Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse("2026-06-01T10:00:00"));
+    Engine::Audio::Initialize({ .useDevice = false });
+    {
+        Engine::RuntimeOptions options;
+        options.startModeId = screen.startMode;
+        Engine::Runtime runtime(options);
+        Engine::Input::Install(runtime);
+        Engine::TweenManager::Install(runtime);
+        runtime.LoadScene(content, screen.scene);
+        runtime.StepFrames(4 * 60); // past the loading screen and the counting balances
+        if (*screen.shownObject) {
+            const Engine::SceneObject* shown = nullptr;
+            for (const auto& scene : runtime.GetScenes())
+                if (!shown)
+                    shown = scene->FindObjectByName(screen.shownObject);
+            ASSERT_NE(shown, nullptr) << screen.shownObject;
+        }
+        auto& device = static_cast<Engine::SdlRenderDevice&>(display->GetDevice());
+        Engine::Renderer renderer(device);
+        device.SetScaledCopiesEnabled(false);
+        renderer.CaptureFrame();
+        const auto plain = renderer.CaptureFrame();
+        device.SetScaledCopiesEnabled(true);
+        renderer.CaptureFrame(); // art seen at its size once ...
+        const auto kept = renderer.CaptureFrame(); // ... is drawn from kept copies from now on
+        ASSERT_NE(plain, nullptr);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_GT(device.GetScaledCopyCount(), 0u) << screen.scene;
+        EXPECT_EQ(CountDifferentPixels(*plain, *kept), 0) << screen.scene;
+        runtime.Quit();
+        Engine::Input::Reset();
+        for (const auto& scene : runtime.GetScenes())
+            scene->DestroyAll();
+    }
+    Engine::Audio::Shutdown();
+    Engine::Calendar::UseSystemClock();
+    Engine::PreferenceStore::SetCurrent(nullptr);
+    Engine::ContentLibrary::SetCurrent(nullptr);
+    Engine::SpriteFactory::Current().Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenPixelsTest,
+                         ::testing::Values(ScreenCase{ "gallery", "", "" }, ScreenCase{ "game", "merge", "MergeScreen" }),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+} // namespace
