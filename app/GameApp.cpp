@@ -14,6 +14,7 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadError.h"
+#include "engine/core/Abbreviate.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -85,7 +86,14 @@ int RunGame(const CommandLine& commandLine)
     }
     Engine::PreferenceStore& store = *opened.store;
 
-    Engine::ContentLibrary content(FindContentFolder(commandLine));
+    const std::filesystem::path contentFolder = FindContentFolder(commandLine);
+    std::error_code folderError;
+    if (!std::filesystem::is_directory(contentFolder, folderError)) {
+        std::fprintf(stderr, "error: the content folder '%s' does not exist or is not a folder\n",
+                     Engine::Abbreviate(contentFolder.string(), 240).c_str());
+        return 2;
+    }
+    Engine::ContentLibrary content(contentFolder);
     ServiceScope services(store, content);
     try {
         // Everything is read and checked before the first frame: broken content never half-runs.
@@ -161,7 +169,7 @@ int RunGame(const CommandLine& commandLine)
                 exitCode = player.Run();
             } else if (!commandLine.scriptPath.empty()) {
                 const ScriptResult result = ScriptRunner::RunFile(commandLine.scriptPath, host);
-                if (!result.isOk) {
+                if (!result.isOk && !runtime.FindFailure()) {
                     std::fprintf(stderr, "error: script %s: %s\n", commandLine.scriptPath.c_str(), result.message.c_str());
                     exitCode = 2;
                 }
@@ -183,6 +191,11 @@ int RunGame(const CommandLine& commandLine)
                     display->WaitForEvents(std::min(std::max(runtime.GetSecondsUntilNextWake(), pacer.GetFrameSeconds()), RestTickSeconds));
                     pacer.Restart();
                 }
+            }
+            // The run stopped because it could not do what it was asked (an unknown start mode).
+            if (const std::optional<std::string>& failure = runtime.FindFailure()) {
+                std::fprintf(stderr, "error: %s\n", failure->c_str());
+                exitCode = 2;
             }
             if (exitCode == 0 && !commandLine.screenshotPath.empty() && !host.SaveScreenshot(commandLine.screenshotPath)) {
                 std::fprintf(stderr, "error: could not write the screenshot %s\n", commandLine.screenshotPath.c_str());

@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "engine/core/Abbreviate.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -53,18 +55,27 @@ bool ToNumber(const std::string& text, double& value)
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
-ScriptResult Failure(const ScriptCommand& command, std::string message)
+ScriptResult Failure(const ScriptCommand& command, const std::string& message)
 {
-    return { false, command.lineNumber, "line " + std::to_string(command.lineNumber) + ": " + message };
+    // A message quotes what the script said, which may be a whole line of any length.
+    return { false, command.lineNumber,
+             "line " + std::to_string(command.lineNumber) + ": " + Engine::Abbreviate(message, 240) };
 }
 
 // What the arguments of a command must be; checked when the script is read, so that a typo fails
 // before the game has run a frame.
 enum class Arguments {
     Words,              // any text
-    NonNegativeNumbers, // counts, seconds and screen points
+    Count,              // whole numbers of 0 or more (frames)
+    NonNegativeNumbers, // seconds and screen points
     Numbers,            // signed numbers (wheel notches)
 };
+
+// The largest number a command takes: beyond it a number would stand for no sensible run (and
+// converting it to a frame count could overflow). Frames and seconds cover more than a day of play.
+constexpr double MostFrames = 10'000'000;
+constexpr double MostSeconds = 100'000;
+constexpr double MostScreenPoints = 1'000'000;
 
 // Runs one command on the host; an error message stops the script.
 class CommandRun {
@@ -125,22 +136,25 @@ struct CommandSpec {
     size_t argumentCount;
     Arguments arguments;
     CommandResult (*run)(const CommandRun& run);
+    double highest = MostScreenPoints; // numbers: the largest (and, signed, the negative of the smallest)
 };
 
 // Every command a script knows: its name, its arguments and what it does. Adding a command is
 // adding one line here (and one to the list in ScriptRunner.h).
 constexpr CommandSpec Commands[] = {
-    { "frames", 1, Arguments::NonNegativeNumbers,
+    { "frames", 1, Arguments::Count,
       [](const CommandRun& run) -> CommandResult {
           run.host.StepFrames(static_cast<int>(run.Number(0)));
           return std::nullopt;
-      } },
+      },
+      MostFrames },
     { "wait", 1, Arguments::NonNegativeNumbers,
       [](const CommandRun& run) -> CommandResult {
           const double frames = std::ceil(run.Number(0) / run.host.GetFrameTime() - 1e-9);
           run.host.StepFrames(static_cast<int>(frames));
           return std::nullopt;
-      } },
+      },
+      MostSeconds },
     { "tap", 2, Arguments::NonNegativeNumbers,
       [](const CommandRun& run) -> CommandResult {
           run.TapAt(run.Point(0));
@@ -290,11 +304,18 @@ std::optional<std::string> CheckArguments(const CommandSpec& spec, const ScriptC
     if (command.arguments.size() != spec.argumentCount)
         return command.name + " takes " + std::to_string(spec.argumentCount) + " argument(s)";
     for (const std::string& argument : command.arguments) {
+        if (spec.arguments == Arguments::Words)
+            continue;
         double value = 0;
-        if (spec.arguments == Arguments::NonNegativeNumbers && (!ToNumber(argument, value) || value < 0))
-            return "\"" + argument + "\" is not a non-negative number";
-        if (spec.arguments == Arguments::Numbers && !ToNumber(argument, value))
-            return "\"" + argument + "\" is not a number";
+        const bool isNumber = ToNumber(argument, value);
+        const double lowest = spec.arguments == Arguments::Numbers ? -spec.highest : 0.0;
+        const std::string highest = std::to_string(static_cast<long long>(spec.highest));
+        if (spec.arguments == Arguments::Count && (!isNumber || value != std::floor(value) || value < 0 || value > spec.highest))
+            return "\"" + argument + "\" is not a whole number from 0 to " + highest;
+        if (spec.arguments == Arguments::NonNegativeNumbers && (!isNumber || value < 0 || value > spec.highest))
+            return "\"" + argument + "\" is not a number from 0 to " + highest;
+        if (spec.arguments == Arguments::Numbers && (!isNumber || value < lowest || value > spec.highest))
+            return "\"" + argument + "\" is not a number from -" + highest + " to " + highest;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "engine/content/ContentJson.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/LoadError.h"
+#include "engine/core/Abbreviate.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneFileParser.h"
 #include "engine/content/InstantiateContext.h"
@@ -50,7 +51,7 @@ std::shared_ptr<Asset> BuildDefinition(const Json& document, LoadContext& contex
     const std::string typeName = document["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Global().FindByName(typeName);
     if (!type || type->kind != TypeKind::Asset || !type->createAsset)
-        context.Fail(path + "/type", "a known definition type (\"" + typeName + "\" is not one)");
+        context.Fail(path + "/type", "a known definition type (\"" + Abbreviate(typeName) + "\" is not one)");
     std::vector<FieldApply> fields;
     CompileFields(*type, document, context, path, fields, { "type" });
     context.Finish();

@@ -3,6 +3,7 @@
 #include "engine/content/ContentJson.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/Prefab.h"
+#include "engine/core/Abbreviate.h"
 #include "engine/reflection/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -118,9 +119,9 @@ void ParseObject(const Json& value, LoadContext& context, const std::string& pat
             const std::string typeName = entry["type"].get<std::string>();
             const TypeInfo* type = TypeRegistry::Global().FindByName(typeName);
             if (!type || type->kind != TypeKind::Component)
-                context.Fail(entryPath + "/type", "a known component type (\"" + typeName + "\" is not one)");
+                context.Fail(entryPath + "/type", "a known component type (\"" + Abbreviate(typeName) + "\" is not one)");
             if (!type->createComponent)
-                context.Fail(entryPath + "/type", "a concrete component type (\"" + typeName + "\" is abstract)");
+                context.Fail(entryPath + "/type", "a concrete component type (\"" + Abbreviate(typeName) + "\" is abstract)");
             PrefabComponent component;
             component.type = type;
             if (entry.contains("id")) {

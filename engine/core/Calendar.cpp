@@ -50,23 +50,33 @@ CalendarState& State()
 
 std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text)
 {
-    LocalDateTime value;
-    const std::string copy(text);
-    char separator = 0;
-    int consumed = 0;
-    const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d%n", &value.year, &value.month, &value.day,
-                                   &separator, &value.hour, &value.minute, &consumed);
-    if (fields < 6 || (separator != 'T' && separator != ' '))
+    // Exactly "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS" (a space may stand for the T), every field
+    // of digits only, and a date that exists: 2026-02-30 and 24:00 are refused, not rolled over.
+    if (text.size() != 16 && text.size() != 19)
         return std::nullopt;
-    std::string_view rest = std::string_view(copy).substr(static_cast<size_t>(consumed));
-    if (!rest.empty()) {
-        if (rest.size() != 3 || rest[0] != ':' || !std::isdigit(static_cast<unsigned char>(rest[1])) ||
-            !std::isdigit(static_cast<unsigned char>(rest[2])))
-            return std::nullopt;
-        value.second = (rest[1] - '0') * 10 + (rest[2] - '0');
-    }
-    if (value.month < 1 || value.month > 12 || value.day < 1 || value.day > 31 || value.hour > 23 ||
-        value.minute > 59 || value.second > 59)
+    const auto digits = [&](size_t at, size_t count, int& value) {
+        value = 0;
+        for (size_t i = at; i < at + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            value = value * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    LocalDateTime value;
+    if (!digits(0, 4, value.year) || text[4] != '-' || !digits(5, 2, value.month) || text[7] != '-' ||
+        !digits(8, 2, value.day) || (text[10] != 'T' && text[10] != ' ') || !digits(11, 2, value.hour) ||
+        text[13] != ':' || !digits(14, 2, value.minute))
+        return std::nullopt;
+    if (text.size() == 19 && (text[16] != ':' || !digits(17, 2, value.second)))
+        return std::nullopt;
+    if (value.year < 1 || value.month < 1 || value.month > 12 || value.hour > 23 || value.minute > 59 ||
+        value.second > 59)
+        return std::nullopt;
+    static constexpr int DaysInMonth[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    const bool isLeapYear = (value.year % 4 == 0 && value.year % 100 != 0) || value.year % 400 == 0;
+    const int daysInMonth = DaysInMonth[value.month - 1] + (value.month == 2 && isLeapYear ? 1 : 0);
+    if (value.day < 1 || value.day > daysInMonth)
         return std::nullopt;
     return value;
 }

@@ -267,7 +267,7 @@ bool JsonReader::OpenContainer(Kind kind)
         return Fail();
     ++position;
     ++depth;
-    needsComma.reset(static_cast<size_t>(depth));
+    needsComma[static_cast<size_t>(depth)] = false;
     return true;
 }
 
@@ -282,9 +282,9 @@ bool JsonReader::NextInContainer(char closing)
         return false;
     }
     const size_t level = static_cast<size_t>(depth);
-    if (needsComma.test(level) && !Expect(','))
+    if (needsComma[level] && !Expect(','))
         return false;
-    needsComma.set(level);
+    needsComma[level] = true;
     return true;
 }
 
@@ -312,7 +312,7 @@ bool JsonReader::SkipValue()
     do {
         if (depth > startDepth) {
             // Inside a container that this skip opened: step to its next member or element.
-            const bool isObject = containerIsObject.test(static_cast<size_t>(depth));
+            const bool isObject = containerIsObject[static_cast<size_t>(depth)];
             bool hasNext = false;
             if (isObject) {
                 std::string_view key;
@@ -350,12 +350,12 @@ bool JsonReader::SkipValue()
         case Kind::Array:
             if (!BeginArray())
                 return false;
-            containerIsObject.reset(static_cast<size_t>(depth));
+            containerIsObject[static_cast<size_t>(depth)] = false;
             break;
         case Kind::Object:
             if (!BeginObject())
                 return false;
-            containerIsObject.set(static_cast<size_t>(depth));
+            containerIsObject[static_cast<size_t>(depth)] = true;
             break;
         default: return Fail();
         }

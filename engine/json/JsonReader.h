@@ -33,13 +33,13 @@ public:
     ReadMode GetMode() const { return mode; }
     bool IsLenient() const { return mode == ReadMode::Lenient; }
 
-    Checkpoint Save() const { return { position, depth, needsComma.test(static_cast<size_t>(depth)) }; }
+    Checkpoint Save() const { return { position, depth, needsComma[static_cast<size_t>(depth)] }; }
     // Goes back to the checkpoint and clears the failed flag, so the value there can be skipped.
     void Rewind(const Checkpoint& checkpoint)
     {
         position = checkpoint.position;
         depth = checkpoint.depth;
-        needsComma.set(static_cast<size_t>(depth), checkpoint.needsComma);
+        needsComma[static_cast<size_t>(depth)] = checkpoint.needsComma;
         hasFailed = false;
     }
 

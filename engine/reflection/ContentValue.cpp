@@ -1,6 +1,7 @@
 #include "engine/reflection/ContentValue.h"
 
 #include "engine/content/LoadContext.h"
+#include "engine/core/Abbreviate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,7 +101,7 @@ long long ReadEnum(const Json& value, long long lowest, long long highest, std::
                 return entry.value;
             known += known.empty() ? entry.name : std::string(", ") + entry.name;
         }
-        context.Fail(path, "one of " + known + ", not \"" + text + "\"");
+        context.Fail(path, "one of " + known + ", not \"" + Abbreviate(text) + "\"");
     }
     context.Fail(path, "an enumeration value, not " + Describe(value));
 }

@@ -213,6 +213,13 @@ void Runtime::SetAppPaused(bool isPaused)
         scenes[i]->RunAppPause(isPaused);
 }
 
+void Runtime::Fail(std::string message)
+{
+    if (!failure)
+        failure = std::move(message);
+    isQuitRequested = true;
+}
+
 void Runtime::Quit()
 {
     if (hasQuit)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ public:
     // Tells every component that the app quits and asks the loop to stop.
     void Quit();
     bool IsQuitRequested() const { return isQuitRequested; }
+    // Stops a run that cannot do what it was asked (a start mode the game does not have): the app
+    // quits and reports the message as its error. The first message is kept.
+    void Fail(std::string message);
+    const std::optional<std::string>& FindFailure() const { return failure; }
 
     double GetFrameTime() const { return options.frameTime; }
     // Game seconds until something is due by itself (a routine waking, a component starting, a scene
@@ -109,6 +114,7 @@ private:
     bool isAppPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;
+    std::optional<std::string> failure;
 };
 
 } // namespace Engine

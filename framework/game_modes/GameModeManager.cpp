@@ -1,6 +1,7 @@
 #include "framework/game_modes/GameModeManager.h"
 
 #include "engine/content/Prefab.h"
+#include "engine/core/Abbreviate.h"
 #include "engine/core/Log.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/runtime/Runtime.h"
@@ -35,8 +36,18 @@ void GameModeManager::InitGameModes()
         mode->Init();
         gameModes.emplace_back(mode);
     }
-    const Engine::Runtime* runtime = Engine::Runtime::FindCurrent();
+    Engine::Runtime* runtime = Engine::Runtime::FindCurrent();
     const std::string startModeId = runtime ? runtime->GetStartModeId() : std::string();
+    if (!startModeId.empty() && !Exists(startModeId)) {
+        // A tester asked for a mode this game does not have: the run stops with the list of the
+        // modes there are, rather than start elsewhere without a word. The default mode still
+        // starts, so the scene is whole for the frame in which the run ends.
+        std::string known;
+        for (const GameModeBehaviour* mode : GetGameModes())
+            known += (known.empty() ? "" : ", ") + mode->gameModeId;
+        runtime->Fail("--start-mode: \"" + Engine::Abbreviate(startModeId) + "\" is not a game mode (the modes are " +
+                      known + ")");
+    }
     if (!startModeId.empty() && Exists(startModeId))
         SwitchTo(startModeId, nullptr);
     else if (Exists(defaultGameModeId))

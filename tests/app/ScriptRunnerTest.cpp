@@ -119,6 +119,16 @@ TEST(ScriptRunnerTest, TapObjectTapsTheObjectsPointAndEveryCommandRunsWhenWellFo
     EXPECT_NE(host.calls.back(), "frames 9") << "nothing runs after quit";
 }
 
+TEST(ScriptRunnerTest, ALongBadWordIsShortenedInTheMessage)
+{
+    FakeHost host;
+    const std::string name(1 << 20, 'x');
+    const ScriptResult result = RunText(name + " 1\n", host);
+    EXPECT_FALSE(result.isOk);
+    EXPECT_THAT(result.message, ::testing::StartsWith("line 1: unknown command \"xxx"));
+    EXPECT_LT(result.message.size(), 300u);
+}
+
 TEST(ScriptRunnerTest, ACommandBuiltByCodeIsCheckedLikeAReadOne)
 {
     FakeHost host;
@@ -154,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadScriptTest,
     ::testing::Values(BadScript{ "frames 1\njump 3\n", 2, "unknown command" },
                       BadScript{ "\n\ntap 1\n", 3, "takes 2" },
-                      BadScript{ "frames many", 1, "not a non-negative number" },
+                      BadScript{ "frames many", 1, "\"many\" is not a whole number from 0 to 10000000" },
+                      BadScript{ "frames 1e12", 1, "\"1e12\" is not a whole number from 0 to 10000000" },
+                      BadScript{ "frames 2.5", 1, "is not a whole number" },
+                      BadScript{ "wait 1e300", 1, "\"1e300\" is not a number from 0 to 100000" },
+                      BadScript{ "wait -1", 1, "is not a number from 0" },
+                      BadScript{ "tap 1e39 5", 1, "\"1e39\" is not a number from 0 to 1000000" },
                       BadScript{ "tap-text \"Play", 1, "unclosed quote" },
                       BadScript{ "frames 1\ntap-object Nowhere\n", 2, "no active object" },
                       BadScript{ "drag-object Nowhere Home", 1, "no active object named \"Nowhere\"" },

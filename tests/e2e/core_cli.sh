@@ -28,6 +28,25 @@ broken_run unknown-id prefabs/x.prefab.json '{"root": {"name": "x", "components"
 broken_run missing-asset prefabs/x.prefab.json '{"root": {"name": "x", "components": [{"type": "GameModeManager", "gameModePrefabs": ["modes/none.prefab.json"]}]}}' \
   'expected an existing asset ("modes/none.prefab.json" is missing)'
 
+# A type name of a megabyte is shortened in the one error line.
+long_name=$(head -c 1048576 /dev/zero | tr '\0' 'Q')
+broken_run long-type-name prefabs/x.prefab.json "{\"root\": {\"name\": \"x\", \"components\": [{\"type\": \"$long_name\"}]}}" \
+  'expected a known component type ("QQQ'
+output=$("$game" --headless --frames 1 --store :memory: --content "$work/content-long-type-name" 2>&1 >/dev/null)
+[ "${#output}" -lt 600 ] || fail "long type name: the error line has ${#output} characters"
+
+# What the command line asks for must exist: a start mode, a content folder.
+output=$("$game" --headless --frames 30 --store :memory: --start-mode nosuch 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 2 ] || fail "unknown start mode: exit code $status, expected 2"
+printf '%s' "$output" | grep -q '^error: --start-mode: "nosuch" is not a game mode (the modes are .*merge' \
+  || fail "unknown start mode: the known modes are not listed: $output"
+output=$("$game" --headless --frames 1 --store :memory: --content "$work/no-such-folder" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 2 ] || fail "missing content folder: exit code $status, expected 2"
+printf '%s' "$output" | grep -qF "error: the content folder '$work/no-such-folder' does not exist" \
+  || fail "missing content folder: the folder is not named: $output"
+
 # A save folder that does not exist yet is created.
 nested="$work/new/deeper/save.db"
 "$game" --headless --frames 2 --store "$nested" >/dev/null 2>&1 || fail "run with a new save folder failed"

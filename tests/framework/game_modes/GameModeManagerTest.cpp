@@ -153,7 +153,8 @@ TEST_F(GameModeManagerTest, ASwitcherLetsAuthoredControlsChangeTheMode)
     EXPECT_EQ(manager.FindActiveGameMode()->gameModeId, "main");
 }
 
-// The tester's start mode belongs to the run: it replaces the default only when such a mode exists.
+// The tester's start mode belongs to the run: it replaces the default when such a mode exists; one
+// that does not exist fails the run, naming the modes there are.
 struct StartModeCase {
     const char* startModeId;
     const char* expectedMode;
@@ -178,6 +179,11 @@ TEST_P(StartModeTest, TheRunsStartModeReplacesTheDefaultWhenItExists)
     GameModeManager& manager = Build("main", { "modes/main.prefab.json", "modes/merge.prefab.json" });
     EXPECT_EQ(manager.FindActiveGameMode()->gameModeId, GetParam().expectedMode);
     EXPECT_EQ(events.front(), std::string("activate ") + GetParam().expectedMode);
+    const bool isUnknown = std::string(GetParam().startModeId) == "nowhere";
+    EXPECT_EQ(GetRuntime().FindFailure(),
+              isUnknown ? std::optional<std::string>("--start-mode: \"nowhere\" is not a game mode (the modes are main, merge)")
+                        : std::nullopt);
+    EXPECT_EQ(GetRuntime().IsQuitRequested(), isUnknown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartModeTest,
