@@ -5,6 +5,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/modes/ModeSceneHelpers.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/game_state/GameStateManager.h"
@@ -20,26 +21,6 @@
 namespace Modules::Game::Modes::Main {
 
 using Framework::GameModes::Events::GameModeChangeEvent;
-
-namespace {
-
-// The cameras are switched on and off by the modes, so the search looks at inactive objects too.
-template <class T>
-T* FindIncludingInactive(const Engine::Scene& scene)
-{
-    for (Engine::SceneObject* root : scene.GetRoots())
-        if (T* found = root->FindComponentInChildren<T>(true))
-            return found;
-    return nullptr;
-}
-
-void SetObjectActive(Engine::Component* component, bool isActive)
-{
-    if (component)
-        component->GetSceneObject().SetActive(isActive);
-}
-
-} // namespace
 
 void MainGameMode::Init()
 {

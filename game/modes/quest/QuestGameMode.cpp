@@ -2,6 +2,7 @@
 
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
+#include "game/modes/ModeSceneHelpers.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/ui/screens/ScreenManager.h"
 #include "game/modes/quest/QuestGameModeArgs.h"
@@ -15,22 +16,6 @@ namespace Modules::Game::Modes::Quest {
 namespace {
 
 using QuestSystem::DataObjects::QuestManagerState;
-
-// The cameras are switched on and off by the modes, so the search looks at inactive objects too.
-template <class T>
-T* FindIncludingInactive(const Engine::Scene& scene)
-{
-    for (Engine::SceneObject* root : scene.GetRoots())
-        if (T* found = root->FindComponentInChildren<T>(true))
-            return found;
-    return nullptr;
-}
-
-void SetObjectActive(Engine::Component* component, bool isActive)
-{
-    if (component)
-        component->GetSceneObject().SetActive(isActive);
-}
 
 } // namespace
 
