@@ -4,6 +4,7 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/merge/BoardRecordKeeper.h"
 #include "game/merge/MergeGameState.h"
 #include "game/merge/ResourceCatalog.h"
 #include "game/merge/ResourceData.h"
@@ -86,8 +87,9 @@ public:
     // what the board just spent is stored together with the spend or not at all.
     void Save();
     bool IsLoaded() const { return loadedOnce; }
-    MergeGameState& GetRecord() { return mergeGameState; }
-    const MergeGameState& GetRecord() const { return mergeGameState; }
+    // The board record, read-only; it is changed through its keeper's narrow operations.
+    const MergeGameState& GetRecord() const { return boardRecord.Get(); }
+    BoardRecordKeeper& GetBoardRecord() { return boardRecord; }
     const ResourceCatalog& GetCatalog() const { return resourceClasses; }
     TileManager* GetTileManager() const;
     MergeQuestManager* GetQuestManager() const;
@@ -167,8 +169,7 @@ private:
 
     ResourceCatalog resourceClasses;
     bool isCatalogGiven = false;
-    MergeGameState mergeGameState;
-    bool hasRecord = false;
+    BoardRecordKeeper boardRecord;
     bool loadedOnce = false;
     int xp = 0;         // total XP the running animation started from (or settled at)
     int xpTarget = 0;   // the latest target
