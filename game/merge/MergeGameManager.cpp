@@ -35,21 +35,14 @@
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace Modules::Game::Merge {
-namespace {
-
-const MergeLevelDefinitions& EmptyTable()
-{
-    static const MergeLevelDefinitions table;
-    return table;
-}
-
-} // namespace
-
 MergeGameManager* MergeGameManager::Instance = nullptr;
+
+MergeGameManager::MergeGameManager()
+{
+    xpPresenter.onLevelReached = [this](int level) { OnLevelReached(level); };
+}
 
 void MergeGameManager::OnCreate() { FindBoardParts(); }
 
@@ -117,12 +110,9 @@ void MergeGameManager::StartGame(bool isFirstLaunch)
     if (Supply* supply = supplyButton.Get())
         supply->Initialize();
     StartTutorial();
-    ShowXpBar(currentLevel, xp);
-    // XP that a cut-short animation never showed (or a record whose level lags behind its XP) is
+    // XP that a cut-short count never showed (or a record whose level lags behind its XP) is
     // counted up now, levels included.
-    const int levelEnd = levelDefinitions ? levelDefinitions->GetTotalRequiredXPForLevel(currentLevel + 1) : INT_MAX;
-    if (xpTarget != xp || (levelDefinitions && xpTarget >= levelEnd && currentLevel < MostMergeLevel))
-        SetXP(xpTarget);
+    xpPresenter.ShowAtStart();
     Save();
 }
 
@@ -169,10 +159,7 @@ void MergeGameManager::Load()
 
     boardRecord.Adopt(std::move(stored), starterTileMapData.get(), limits);
     const MergeGameState& record = boardRecord.Get();
-    currentLevel = record.level;
-    xp = record.xp;
-    xpTarget = xp;
-    shownXp = xp;
+    xpPresenter.Reset(record.level, record.xp);
     if (MergeQuestManager* quests = questManager.Get())
         for (size_t i = 0; i < quests->slots.size(); ++i)
             if (MergeQuestSlot* slot = quests->slots[i].Get())
@@ -205,7 +192,7 @@ void MergeGameManager::Save()
     const bool areSavesHeld = gameStateManager && gameStateManager->AreSavesHeld();
     Framework::Currency::Managers::CurrencyManager* currencies = balances.Get();
     const bool isStoringBalances = currencies && currencies->IsLoaded() && !areSavesHeld;
-    boardRecord.Save(xpTarget, isStoringBalances ? currencies : nullptr);
+    boardRecord.Save(xpPresenter.GetTarget(), isStoringBalances ? currencies : nullptr);
 }
 
 void MergeGameManager::CreditReward(int currencyId, int amount)
@@ -319,71 +306,17 @@ void MergeGameManager::RemoveResource(const Engine::Ref<Resource>& handle, int l
 
 // Section: XP and level.
 
-void MergeGameManager::AddXP(int gain)
+void MergeGameManager::OnLevelReached(int level)
 {
-    SetXP(static_cast<int>(std::clamp<long long>(static_cast<long long>(xpTarget) + gain, 0, INT_MAX)));
-}
-
-void MergeGameManager::SetXP(int value)
-{
-    xpTarget = value;
-    // One animation carries the bar: a new gain restarts it from what the bar shows now toward the
-    // new target, so overlapping gains add up and no level is paid twice.
-    if (!xpAnimation.IsNull())
-        StopRoutine(xpAnimation);
-    xp = shownXp;
-    xpAnimation = {};
-    if (IsActiveAndEnabled())
-        xpAnimation = StartRoutine(UpdateXPBar(value));
-}
-
-void MergeGameManager::ShowXpBar(int level, int shown)
-{
-    shownXp = shown;
-    shownProgress = XpProgress::Make(levelDefinitions ? *levelDefinitions : EmptyTable(), level, shown);
-    if (Engine::Label* label = levelText.Get())
-        label->SetText(std::to_string(level));
-    if (Engine::Label* label = xpText.Get())
-        label->SetText(shownProgress.GetText());
-    if (Engine::Image* bar = xpBar.Get())
-        bar->SetFillAmount(shownProgress.fill);
-    onXpBarChanged.Invoke();
-}
-
-Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
-{
-    const MergeLevelDefinitions& table = levelDefinitions ? *levelDefinitions : EmptyTable();
-    for (double t = 0.0;; t += Engine::Time::DeltaTime()) {
-        const double progress = std::min(t, 1.0);
-        const int shown = static_cast<int>(std::lround(xp + (static_cast<double>(newXP) - xp) * progress));
-        bool isLevelUp = false;
-        if (currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel()) {
-            ++currentLevel;
-            isLevelUp = true;
-        }
-        ShowXpBar(currentLevel, shown);
-        boardRecord.SetProgress(currentLevel, shown);
-        if (isLevelUp) {
-            // The level's coins are paid the moment it is reached and saved with it; the popup only
-            // shows them.
-            CreditReward(Framework::Currency::Managers::CurrencyManager::Coins, table.GetCoinRewardForLevel(currentLevel));
-            Save();
-            Engine::Audio::PlayOneShot("levelup");
-            onLevelUp.Invoke(currentLevel);
-            if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
-                popups->Show("mergeLevelUp",
-                             std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(currentLevel));
-        }
-        // A gain of several levels goes on one level per frame after the second is over.
-        const bool isMoreLevelPending =
-            currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel();
-        if (progress >= 1.0 && !isMoreLevelPending) {
-            xp = newXP;
-            xpAnimation = {};
-            co_return;
-        }
-        co_await Engine::NextFrame{};
-    }
+    // The level's coins are paid the moment it is reached and saved with it; the popup only shows
+    // them.
+    const MergeLevelDefinitions* table = levelDefinitions.get();
+    CreditReward(Framework::Currency::Managers::CurrencyManager::Coins, table ? table->GetCoinRewardForLevel(level) : 0);
+    Save();
+    Engine::Audio::PlayOneShot("levelup");
+    onLevelUp.Invoke(level);
+    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+        popups->Show("mergeLevelUp", std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(level));
 }
 
 // Section: input.
@@ -603,9 +536,7 @@ void MergeGameManager::ResetProgress()
 {
     // The XP bar stops first: a count still running from before the reset would write the old XP
     // into the new board.
-    if (!xpAnimation.IsNull())
-        StopRoutine(xpAnimation);
-    xpAnimation = {};
+    xpPresenter.Stop();
     // A reset starts the board anew from the starter layout: the stored board goes too, or the
     // reset would only reload it.
     boardRecord.Discard();
@@ -634,7 +565,7 @@ void MergeGameManager::OnDisable()
                                     : (!smoothlyPlaceItemToCursor.IsNull() ? lastClickedResource.Get() : nullptr);
     StopClickSequence();
     smoothlyPlaceItemToCursor = {};
-    xpAnimation = {};
+    xpPresenter.OnRoutinesStopped();
     heldResource = nullptr;
     droppedResource = nullptr;
     if (inHand && !inHand->IsDestroyRequested())
