@@ -337,6 +337,14 @@ bool JsonReader::SkipValue()
             break;
         }
         case Kind::Number: {
+            // Strictly, a number past the range of a double (1e999) is damage wherever it stands,
+            // in a member that is skipped too; leniently only its syntax counts.
+            if (mode == ReadMode::Strict) {
+                double ignored = 0;
+                if (!ReadDouble(ignored))
+                    return false;
+                break;
+            }
             std::string_view ignored;
             bool isInteger;
             if (!ReadNumberText(ignored, isInteger))
