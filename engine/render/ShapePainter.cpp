@@ -1,5 +1,6 @@
 #include "engine/render/ShapePainter.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/render/ImageOps.h"
 
 #include <SDL.h>
@@ -21,14 +22,13 @@ float ShapeParams::Number(const std::string& key, float fallback) const
     if (found == values.end())
         return fallback;
     const std::string& text = found->second;
-    float value = 0.0f;
-    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (code != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    const std::optional<float> value = ParseFloat(text);
+    if (!value) {
         if (error.empty())
             error = "'" + key + "' is not a number: " + text;
         return fallback;
     }
-    return value;
+    return *value;
 }
 
 Color ShapeParams::Colour(const std::string& key, const Color& fallback) const
