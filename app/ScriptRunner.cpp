@@ -126,20 +126,22 @@ public:
         host.StepFrames(1);
     }
 
-    // Steps a frame at a time until the named object is there (or gone), at most a minute of game time.
-    CommandResult WaitForObject(bool isWanted) const
+    // Steps a frame at a time until the named object (or the text) is there, or gone, at most a minute
+    // of game time.
+    CommandResult WaitFor(bool isText, bool isWanted) const
     {
         const int most = static_cast<int>(std::ceil(LongestObjectWaitSeconds / host.GetFrameTime()));
         for (int frame = 0; frame <= most; ++frame) {
-            if (host.FindObjectPoint(Word(0)).has_value() == isWanted)
+            const bool isThere = isText ? host.FindTextPoint(Word(0)).has_value() : host.FindObjectPoint(Word(0)).has_value();
+            if (isThere == isWanted)
                 return std::nullopt;
             if (host.IsQuitRequested())
                 break;
             host.StepFrames(1);
         }
-        return std::string(isWanted ? "no active object named \"" : "the object \"") + Word(0) +
-               (isWanted ? "\" came within " : "\" stayed for ") + std::to_string(static_cast<int>(LongestObjectWaitSeconds)) +
-               " seconds";
+        const std::string what = std::string(isText ? "text" : "object") + " \"" + Word(0) + "\"";
+        const std::string seconds = std::to_string(static_cast<int>(LongestObjectWaitSeconds)) + " seconds";
+        return isWanted ? "no active " + what + " came within " + seconds : "the " + what + " stayed for " + seconds;
     }
 
     // The screen point of the active object named by argument index, or the error that stops the run.
@@ -272,9 +274,11 @@ constexpr CommandSpec Commands[] = {
           return std::nullopt;
       } },
     { "wait-for-object", 1, Arguments::Words,
-      [](const CommandRun& run) -> CommandResult { return run.WaitForObject(true); } },
+      [](const CommandRun& run) -> CommandResult { return run.WaitFor(false, true); } },
     { "wait-for-no-object", 1, Arguments::Words,
-      [](const CommandRun& run) -> CommandResult { return run.WaitForObject(false); } },
+      [](const CommandRun& run) -> CommandResult { return run.WaitFor(false, false); } },
+    { "wait-for-text", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult { return run.WaitFor(true, true); } },
     { "expect-object", 1, Arguments::Words,
       [](const CommandRun& run) -> CommandResult {
           if (!run.host.FindObjectPoint(run.Word(0)))
