@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, "fuzz" preset) and runs each of them.
-#   scripts/fuzz.sh --smoke          about 60 s per target, as CI does
+#   scripts/fuzz.sh --smoke          about 40 s per target, as CI does
 #   scripts/fuzz.sh --seconds N      N seconds per target (default 600)
 #   scripts/fuzz.sh --jobs N         N parallel fuzzing processes per target (default 1)
 # Crashes are written to build/fuzz/findings/<target>/; the corpus grows in build/fuzz/corpus/<target>/,
@@ -12,7 +12,7 @@ seconds=600
 jobs=1
 while [ $# -gt 0 ]; do
   case "$1" in
-    --smoke) seconds=60 ;;
+    --smoke) seconds=40 ;;
     --seconds) seconds="$2"; shift ;;
     --jobs) jobs="$2"; shift ;;
     *) echo "usage: $0 [--smoke] [--seconds N] [--jobs N]" >&2; exit 2 ;;

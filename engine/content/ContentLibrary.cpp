@@ -250,12 +250,16 @@ void ContentLibrary::LoadEverything()
 {
     std::vector<std::string> files;
     std::error_code error;
+    // The walk yields the root joined with the names below it, so the content path is the walked
+    // path with the root taken off, lexically: std::filesystem::relative would resolve both paths on
+    // disk, a handful of system calls per file at every start.
+    const std::filesystem::path base = root.has_filename() ? root : root.parent_path();
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
          it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (error)
             break;
         if (it->is_regular_file() && it->path().extension() == ".json")
-            files.push_back(std::filesystem::relative(it->path(), root).generic_string());
+            files.push_back(it->path().lexically_relative(base).generic_string());
     }
     std::sort(files.begin(), files.end());
     for (const std::string& file : files)

@@ -66,6 +66,8 @@ public:
     bool BeginArray();
     bool NextElement();
 
+    // Steps over the next value. Its syntax and depth are checked in both modes; strictly, a number
+    // past the range of a double fails the read too.
     bool SkipValue();
     // The raw text of the next value, for types read by a slower general path.
     bool CaptureValue(std::string_view& raw);

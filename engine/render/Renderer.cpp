@@ -20,6 +20,8 @@ namespace {
 Renderer* currentRenderer = nullptr;
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// SDL takes texture coordinates from 0 to 1 only.
+float ClampUv(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 PixelRect ToPixelRect(const Rect& rect, const glm::vec2& scale)
 {
@@ -367,7 +369,7 @@ void Renderer::DrawSorted(std::span<const int> order, const glm::mat4& toDevice)
     batchIndices.clear();
 
     for (int index : order) {
-        const DrawItem& item = items[index];
+        const DrawItem& item = items[static_cast<size_t>(index)];
         const glm::mat4 matrix = toDevice * item.matrix;
         PixelRect clip = viewport;
         if (item.hasClip) {
@@ -385,14 +387,14 @@ void Renderer::DrawSorted(std::span<const int> order, const glm::mat4& toDevice)
         const int base = static_cast<int>(batchVertices.size());
         if (item.IsMesh()) {
             for (int v = 0; v < item.vertexCount; ++v) {
-                const MeshVertex& source = meshVertices[item.firstVertex + v];
+                const MeshVertex& source = meshVertices[static_cast<size_t>(item.firstVertex + v)];
                 const glm::vec4 position = matrix * glm::vec4(source.position, 0.0f, 1.0f);
                 batchVertices.push_back({ position.x, position.y, ToByte(source.color.r * item.color.r),
                                           ToByte(source.color.g * item.color.g), ToByte(source.color.b * item.color.b),
-                                          ToByte(source.color.a * item.color.a), source.uv.x, source.uv.y });
+                                          ToByte(source.color.a * item.color.a), ClampUv(source.uv.x), ClampUv(source.uv.y) });
             }
             for (int i = 0; i < item.indexCount; ++i)
-                batchIndices.push_back(base + static_cast<int>(meshIndices[item.firstIndex + i]));
+                batchIndices.push_back(base + static_cast<int>(meshIndices[static_cast<size_t>(item.firstIndex + i)]));
             stats.triangles += item.indexCount / 3;
             ++stats.items;
             continue;
@@ -417,7 +419,9 @@ void Renderer::DrawSorted(std::span<const int> order, const glm::mat4& toDevice)
             minY = std::min(minY, corner.y);
             maxY = std::max(maxY, corner.y);
         }
-        if (maxX <= clip.x || minX >= clip.x + clip.width || maxY <= clip.y || minY >= clip.y + clip.height)
+        const float clipMinX = static_cast<float>(clip.x), clipMaxX = static_cast<float>(clip.x + clip.width);
+        const float clipMinY = static_cast<float>(clip.y), clipMaxY = static_cast<float>(clip.y + clip.height);
+        if (maxX <= clipMinX || minX >= clipMaxX || maxY <= clipMinY || minY >= clipMaxY)
             continue;
         const uint8_t r = ToByte(item.color.r), g = ToByte(item.color.g), b = ToByte(item.color.b), a = ToByte(item.color.a);
         if (a == 0)
@@ -440,6 +444,11 @@ void Renderer::DrawSorted(std::span<const int> order, const glm::mat4& toDevice)
             // quad's size first: a map-sized sprite seen up close would cost gigabytes.
             ClipUpright(points, us, vs, clip);
         }
+        // Texture coordinates worked out from rectangles (a trimmed emoji fitted into a box) can miss
+        // 0 or 1 by a rounding error; SDL refuses the whole batch over one coordinate outside 0..1,
+        // and the art would silently not show.
+        for (float* coordinate : { &us[0], &us[1], &vs[0], &vs[1] })
+            *coordinate = ClampUv(*coordinate);
         batchVertices.push_back({ points[0].x, points[0].y, r, g, b, a, us[0], vs[0] });
         batchVertices.push_back({ points[1].x, points[1].y, r, g, b, a, us[1], vs[0] });
         batchVertices.push_back({ points[2].x, points[2].y, r, g, b, a, us[1], vs[1] });

@@ -4,22 +4,19 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Prefab.h"
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldRules.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/UnreadableValues.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/currency/managers/CurrencyManager.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/game_state/GameStateManager.h"
-#include "game/merge/BoardRecordJson.h"
+#include "game/merge/BoardMessages.h"
 #include "game/merge/BoardRecordRestore.h"
 #include "game/merge/BoardSpace.h"
 #include "game/merge/MergeLevelDefinitions.h"
@@ -38,21 +35,14 @@
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace Modules::Game::Merge {
-namespace {
-
-const MergeLevelDefinitions& EmptyTable()
-{
-    static const MergeLevelDefinitions table;
-    return table;
-}
-
-} // namespace
-
 MergeGameManager* MergeGameManager::Instance = nullptr;
+
+MergeGameManager::MergeGameManager()
+{
+    xpPresenter.onLevelReached = [this](int level) { OnLevelReached(level); };
+}
 
 void MergeGameManager::OnCreate() { FindBoardParts(); }
 
@@ -120,12 +110,9 @@ void MergeGameManager::StartGame(bool isFirstLaunch)
     if (Supply* supply = supplyButton.Get())
         supply->Initialize();
     StartTutorial();
-    ShowXpBar(currentLevel, xp);
-    // XP that a cut-short animation never showed (or a record whose level lags behind its XP) is
+    // XP that a cut-short count never showed (or a record whose level lags behind its XP) is
     // counted up now, levels included.
-    const int levelEnd = levelDefinitions ? levelDefinitions->GetTotalRequiredXPForLevel(currentLevel + 1) : INT_MAX;
-    if (xpTarget != xp || (levelDefinitions && xpTarget >= levelEnd && currentLevel < MostMergeLevel))
-        SetXP(xpTarget);
+    xpPresenter.ShowAtStart();
     Save();
 }
 
@@ -134,7 +121,7 @@ void MergeGameManager::StartTutorial()
     MergeTutorial* guide = tutorial.Get();
     if (!guide)
         return;
-    switch (mergeGameState.tutorialStage) {
+    switch (boardRecord.Get().tutorialStage) {
     case 0:
         guide->StartTutorial();
         break;
@@ -149,20 +136,12 @@ void MergeGameManager::StartTutorial()
 
 void MergeGameManager::Load()
 {
-    Engine::Log::Info(std::string("loadedOnce: ") + (loadedOnce ? "true" : "false"));
+    Engine::Log::Info(BoardMessages::LoadedOnce(loadedOnce));
     if (loadedOnce)
         return;
     const BoardLimits limits = MakeLimits();
-    std::optional<MergeGameState> stored;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    if (const auto text = Engine::FindStoredText(store, MergeGameState::StoreKey)) {
-        Engine::Log::Info("We got this bro");
-        stored = ReadBoardRecord(*text);
-        // The starter board replaces a record that cannot be read at all; the record is kept.
-        if (!stored)
-            Engine::KeepUnreadableValue(store, MergeGameState::StoreKey, "not a readable board record");
-    }
-    Engine::Log::Info(std::string("Board record read: ") + (stored ? "yes" : "no"));
+    std::optional<MergeGameState> stored = BoardRecordKeeper::ReadStored();
+    Engine::Log::Info(BoardMessages::RecordRead(stored.has_value()));
 
     // Items left from an earlier board go first, and the tiles start over, so nothing of a move that
     // was under way survives into the loaded board.
@@ -178,26 +157,18 @@ void MergeGameManager::Load()
         tiles->ResetTiles();
     }
 
-    if (stored) {
-        mergeGameState = RestoreBoardRecord(std::move(*stored), limits);
-    } else {
-        Engine::Log::Info("It was null");
-        mergeGameState = MakeNewBoardRecord(starterTileMapData.get(), limits);
-    }
-    hasRecord = true;
-    currentLevel = mergeGameState.level;
-    xp = mergeGameState.xp;
-    xpTarget = xp;
-    shownXp = xp;
+    boardRecord.Adopt(std::move(stored), starterTileMapData.get(), limits);
+    const MergeGameState& record = boardRecord.Get();
+    xpPresenter.Reset(record.level, record.xp);
     if (MergeQuestManager* quests = questManager.Get())
         for (size_t i = 0; i < quests->slots.size(); ++i)
             if (MergeQuestSlot* slot = quests->slots[i].Get())
-                slot->currentSlotLevel = mergeGameState.slotLevels[i];
+                slot->currentSlotLevel = record.slotLevels[i];
     if (MergeQuestManager* quests = questManager.Get())
         quests->CheckForUpdate();
 
-    for (size_t i = 0; i < mergeGameState.resourceDataObjects.size(); ++i) {
-        const ResourceDataObject& entry = mergeGameState.resourceDataObjects[i];
+    for (size_t i = 0; i < record.resourceDataObjects.size(); ++i) {
+        const ResourceDataObject& entry = record.resourceDataObjects[i];
         if (entry.IsEmpty())
             continue;
         const ResourceClass* itemClass = resourceClasses.FindByName(entry.resourceName);
@@ -207,33 +178,21 @@ void MergeGameManager::Load()
                                              entry.isShadowed, nullptr, glm::vec2(0.0f));
         if (item)
             item->isActive = true;
-        Engine::Log::Info("Instantiating!");
+        Engine::Log::Info(BoardMessages::ItemCreated);
     }
     loadedOnce = true;
 }
 
 void MergeGameManager::Save()
 {
-    if (!hasRecord)
-        return;
-    mergeGameState.lastSaveTime = Engine::Calendar::Now();
-    // XP still being counted up on the bar is saved as gained; the level catches up on the next
-    // start, so leaving the board within a second of a merge loses nothing.
-    mergeGameState.xp = std::max(mergeGameState.xp, xpTarget);
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    store.BeginBatch();
-    store.SetString(MergeGameState::StoreKey, WriteBoardRecord(mergeGameState));
     // Balances that were never read from the store are not written: a board saved before the game
     // state was loaded must not put the default balances over the player's.
     // Nor while a quest runs: saves of all game state are held back then, and the balances hold the
     // quest's price, which must not be stored without the quest's completion.
     const bool areSavesHeld = gameStateManager && gameStateManager->AreSavesHeld();
-    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get();
-        currencies && currencies->IsLoaded() && !areSavesHeld)
-        currencies->SaveGameState();
-    store.Save();
-    if (!store.EndBatch())
-        Engine::Log::Error("Could not save the merge board");
+    Framework::Currency::Managers::CurrencyManager* currencies = balances.Get();
+    const bool isStoringBalances = currencies && currencies->IsLoaded() && !areSavesHeld;
+    boardRecord.Save(xpPresenter.GetTarget(), isStoringBalances ? currencies : nullptr);
 }
 
 void MergeGameManager::CreditReward(int currencyId, int amount)
@@ -268,7 +227,7 @@ Resource* MergeGameManager::InstantiateResource(const ResourceData& resourceData
     Engine::SceneObject& object = GetScene().Instantiate(*resourcePrefab, resourceHolder.Get());
     Resource* resource = object.FindComponent<Resource>();
     if (!resource) {
-        Engine::Log::Error("The item template has no Resource");
+        Engine::Log::Error(BoardMessages::TemplateWithoutItem);
         GetScene().Destroy(object);
         return nullptr;
     }
@@ -320,7 +279,7 @@ void MergeGameManager::RemoveResource(const Engine::Ref<Resource>& handle, int l
 {
     Resource* resource = handle.Get();
     if (!resource || resource->IsDestroyRequested()) {
-        Engine::Log::Error("Couldn't find item to remove from " + std::to_string(lastTileIndex));
+        Engine::Log::Error(BoardMessages::ItemToRemoveMissing(lastTileIndex));
         return;
     }
     const int tileIndex = resource->holderTileIndex;
@@ -339,80 +298,25 @@ void MergeGameManager::RemoveResource(const Engine::Ref<Resource>& handle, int l
         if (tileManager)
             tileManager->ClearTileRecord(tileIndex);
         else
-            mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
-        Engine::Log::Info("Tile record " + std::to_string(tileIndex) + ": " +
-                          mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)].resourceName);
+            boardRecord.ClearTile(tileIndex);
+        Engine::Log::Info(BoardMessages::TileRecord(
+            tileIndex, boardRecord.Get().resourceDataObjects[static_cast<size_t>(tileIndex)].resourceName));
     }
 }
 
 // Section: XP and level.
 
-void MergeGameManager::AddXP(int gain)
+void MergeGameManager::OnLevelReached(int level)
 {
-    SetXP(static_cast<int>(std::clamp<long long>(static_cast<long long>(xpTarget) + gain, 0, INT_MAX)));
-}
-
-void MergeGameManager::SetXP(int value)
-{
-    xpTarget = value;
-    // One animation carries the bar: a new gain restarts it from what the bar shows now toward the
-    // new target, so overlapping gains add up and no level is paid twice.
-    if (!xpAnimation.IsNull())
-        StopRoutine(xpAnimation);
-    xp = shownXp;
-    xpAnimation = {};
-    if (IsActiveAndEnabled())
-        xpAnimation = StartRoutine(UpdateXPBar(value));
-}
-
-void MergeGameManager::ShowXpBar(int level, int shown)
-{
-    shownXp = shown;
-    shownProgress = XpProgress::Make(levelDefinitions ? *levelDefinitions : EmptyTable(), level, shown);
-    if (Engine::Label* label = levelText.Get())
-        label->SetText(std::to_string(level));
-    if (Engine::Label* label = xpText.Get())
-        label->SetText(shownProgress.GetText());
-    if (Engine::Image* bar = xpBar.Get())
-        bar->SetFillAmount(shownProgress.fill);
-    onXpBarChanged.Invoke();
-}
-
-Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
-{
-    const MergeLevelDefinitions& table = levelDefinitions ? *levelDefinitions : EmptyTable();
-    for (double t = 0.0;; t += Engine::Time::DeltaTime()) {
-        const double progress = std::min(t, 1.0);
-        const int shown = static_cast<int>(std::lround(xp + (static_cast<double>(newXP) - xp) * progress));
-        bool isLevelUp = false;
-        if (currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel()) {
-            ++currentLevel;
-            isLevelUp = true;
-        }
-        ShowXpBar(currentLevel, shown);
-        mergeGameState.level = currentLevel;
-        mergeGameState.xp = shown;
-        if (isLevelUp) {
-            // The level's coins are paid the moment it is reached and saved with it; the popup only
-            // shows them.
-            CreditReward(Framework::Currency::Managers::CurrencyManager::Coins, table.GetCoinRewardForLevel(currentLevel));
-            Save();
-            Engine::Audio::PlayOneShot("levelup");
-            onLevelUp.Invoke(currentLevel);
-            if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
-                popups->Show("mergeLevelUp",
-                             std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(currentLevel));
-        }
-        // A gain of several levels goes on one level per frame after the second is over.
-        const bool isMoreLevelPending =
-            currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel();
-        if (progress >= 1.0 && !isMoreLevelPending) {
-            xp = newXP;
-            xpAnimation = {};
-            co_return;
-        }
-        co_await Engine::NextFrame{};
-    }
+    // The level's coins are paid the moment it is reached and saved with it; the popup only shows
+    // them.
+    const MergeLevelDefinitions* table = levelDefinitions.get();
+    CreditReward(Framework::Currency::Managers::CurrencyManager::Coins, table ? table->GetCoinRewardForLevel(level) : 0);
+    Save();
+    Engine::Audio::PlayOneShot("levelup");
+    onLevelUp.Invoke(level);
+    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+        popups->Show("mergeLevelUp", std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(level));
 }
 
 // Section: input.
@@ -468,7 +372,7 @@ void MergeGameManager::ReadInput()
                 BoardSpace::CanBeClicked()) {
                 if (!clickedOnResource.IsNull()) {
                     StopClickSequence();
-                    Engine::Log::Info("Stopped");
+                    Engine::Log::Info(BoardMessages::PressStopped);
                     if (Resource* last = lastClickedResource.Get())
                         last->AddSortingOrder(-2);
                 }
@@ -632,13 +536,10 @@ void MergeGameManager::ResetProgress()
 {
     // The XP bar stops first: a count still running from before the reset would write the old XP
     // into the new board.
-    if (!xpAnimation.IsNull())
-        StopRoutine(xpAnimation);
-    xpAnimation = {};
+    xpPresenter.Stop();
     // A reset starts the board anew from the starter layout: the stored board goes too, or the
     // reset would only reload it.
-    Engine::PreferenceStore::Current().DeleteKey(MergeGameState::StoreKey);
-    hasRecord = false;
+    boardRecord.Discard();
     loadedOnce = false;
     StartGame(true);
 }
@@ -664,7 +565,7 @@ void MergeGameManager::OnDisable()
                                     : (!smoothlyPlaceItemToCursor.IsNull() ? lastClickedResource.Get() : nullptr);
     StopClickSequence();
     smoothlyPlaceItemToCursor = {};
-    xpAnimation = {};
+    xpPresenter.OnRoutinesStopped();
     heldResource = nullptr;
     droppedResource = nullptr;
     if (inHand && !inHand->IsDestroyRequested())

@@ -142,7 +142,7 @@ void MergeTutorial::ResetRun()
 void MergeTutorial::SetStage(int stage)
 {
     if (MergeGameManager* manager = mergeManager.Get())
-        manager->GetRecord().tutorialStage = stage;
+        manager->GetBoardRecord().SetTutorialStage(stage);
 }
 
 // Section: listeners and actions.

@@ -3,6 +3,7 @@
 //
 // Exit codes: 0 success, 1 the key asked for is not in the save, 2 a usage or I/O error.
 
+#include "engine/json/JsonLimits.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/PreferenceText.h"
 #include "engine/store/StoreJson.h"
@@ -15,8 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,20 +65,44 @@ bool WriteOut(std::ostream& out, const std::string& text)
 struct ReadResult {
     bool isOk = false;
     std::string text;
+    std::string error; // why the input could not be read
 };
 
+// Reads the input to import, never more than the largest JSON text the game reads: a file past the
+// limit is refused by its size before anything is read, and standard input (or anything that is not
+// a regular file) is read in bounded chunks until it ends or goes past the limit.
 ReadResult ReadInput(const std::string& file)
 {
-    if (file == "-") {
-        std::ostringstream buffer;
-        buffer << std::cin.rdbuf();
-        return { !std::cin.bad(), buffer.str() };
-    }
-    std::ifstream in(file, std::ios::binary);
+    constexpr std::size_t Limit = Engine::JsonLimits::MaxBytes;
+    const std::string tooLarge = "larger than " + std::to_string(Limit / (1024 * 1024)) + " MiB, the limit of a JSON text";
+    std::FILE* in = file == "-" ? stdin : std::fopen(file.c_str(), "rb");
     if (!in)
-        return { false, {} };
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return { !in.bad(), std::move(text) };
+        return { false, {}, std::strerror(errno) };
+    struct stat status {};
+    if (::fstat(::fileno(in), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<unsigned long long>(status.st_size) > Limit) {
+        if (in != stdin)
+            std::fclose(in);
+        return { false, {}, tooLarge };
+    }
+    ReadResult result;
+    char chunk[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+        if (result.text.size() + count > Limit) {
+            result.error = tooLarge;
+            break;
+        }
+        result.text.append(chunk, count);
+    }
+    if (result.error.empty() && std::ferror(in))
+        result.error = std::strerror(errno);
+    if (in != stdin)
+        std::fclose(in);
+    result.isOk = result.error.empty();
+    if (!result.isOk)
+        result.text.clear();
+    return result;
 }
 
 struct Options {
@@ -169,7 +194,7 @@ int Run(const std::string& command, const Options& options)
     if (command == "import") {
         const ReadResult input = ReadInput(options.file);
         if (!input.isOk)
-            return Fail("cannot read '" + options.file + "': " + std::strerror(errno));
+            return Fail("cannot read '" + options.file + "': " + input.error);
         const Engine::StoreImportResult imported = Engine::ImportStoreJson(
             store, input.text, options.isReplace ? Engine::StoreImportMode::Replace : Engine::StoreImportMode::Merge);
         if (!imported.isOk)

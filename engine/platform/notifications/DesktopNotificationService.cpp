@@ -2,11 +2,9 @@
 
 #include "engine/core/Abbreviate.h"
 #include "engine/core/Log.h"
-#include "engine/json/JsonDocument.h"
 #include "engine/json/JsonLimits.h"
+#include "engine/json/Records.h"
 #include "engine/platform/PrivateFiles.h"
-
-#include <nlohmann/json.hpp>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +12,9 @@
 #include <algorithm>
 #include <climits>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -21,121 +22,91 @@ namespace Engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json ChannelToJson(const NotificationChannel& channel)
-{
-    return Json{ { "id", channel.id },
-                 { "name", channel.name },
-                 { "description", channel.description },
-                 { "importance", channel.importance },
-                 { "showsBadge", channel.showsBadge },
-                 { "enablesLights", channel.enablesLights },
-                 { "enablesVibration", channel.enablesVibration },
-                 { "bypassesDoNotDisturb", channel.bypassesDoNotDisturb },
-                 { "lockScreenVisibility", channel.lockScreenVisibility } };
-}
-
-// Members of the list's JSON, read strictly: the file is written by the game alone, so a member of
-// the wrong type means the file was damaged, and the whole list is then unreadable.
-struct ListReader {
-    std::string problem; // the first member that did not fit, as "/path: expected ..."
-
-    bool Fail(const std::string& path, const std::string& expected)
-    {
-        if (problem.empty())
-            problem = path + ": expected " + expected;
-        return false;
-    }
-    bool String(const Json& object, const char* name, const std::string& path, std::string& value, bool isRequired)
-    {
-        const auto member = object.find(name);
-        if (member == object.end())
-            return !isRequired || Fail(path + "/" + name, "a string");
-        if (!member->is_string())
-            return Fail(path + "/" + name, "a string");
-        value = member->get_ref<const std::string&>();
-        return true;
-    }
-    bool Int(const Json& object, const char* name, const std::string& path, int& value, long long lowest)
-    {
-        const auto member = object.find(name);
-        if (member == object.end())
-            return true;
-        const bool isInRange =
-            member->is_number_unsigned()
-                ? member->get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX) &&
-                      static_cast<long long>(member->get<unsigned long long>()) >= lowest
-                : member->is_number_integer() && member->get<long long>() >= lowest && member->get<long long>() <= INT_MAX;
-        if (!isInRange)
-            return Fail(path + "/" + name, "an integer from " + std::to_string(lowest) + " to " + std::to_string(INT_MAX));
-        value = static_cast<int>(member->get<long long>());
-        return true;
-    }
-    bool Bool(const Json& object, const char* name, const std::string& path, bool& value)
-    {
-        const auto member = object.find(name);
-        if (member == object.end())
-            return true;
-        if (!member->is_boolean())
-            return Fail(path + "/" + name, "a boolean");
-        value = member->get<bool>();
-        return true;
-    }
-    const Json* Array(const Json& object, const char* name)
-    {
-        const auto member = object.find(name);
-        if (member == object.end())
-            return nullptr;
-        if (!member->is_array()) {
-            Fail(std::string("/") + name, "an array");
-            return nullptr;
-        }
-        return &*member;
-    }
+// The list as it is stored. The file is written by the game alone, so it is read strictly: a member
+// of the wrong type means the file was damaged, and the whole list is then unreadable. Members that
+// the list cannot do without (a channel's id, a notification's id and fire time) are optional here
+// only so that their absence can be told from a value; Read refuses a list that lacks one.
+struct StoredChannel {
+    std::optional<std::string> id;
+    std::string name;
+    std::string description;
+    int importance = 0;
+    bool showsBadge = false;
+    bool enablesLights = false;
+    bool enablesVibration = false;
+    bool bypassesDoNotDisturb = false;
+    int lockScreenVisibility = 0;
+    LB_RECORD(StoredChannel, id, name, description, importance, showsBadge, enablesLights, enablesVibration,
+              bypassesDoNotDisturb, lockScreenVisibility)
 };
 
-bool ChannelFromJson(const Json& json, const std::string& path, ListReader& reader, NotificationChannel& channel)
+struct StoredNotification {
+    std::optional<int> id;
+    std::string channelId;
+    std::string title;
+    std::string text;
+    std::string largeIcon;
+    std::optional<LocalDateTime> fireTime;
+    LB_RECORD(StoredNotification, id, channelId, title, text, largeIcon, fireTime)
+};
+
+struct StoredNotificationList {
+    std::optional<int> nextId; // absent in lists of older games: they go on after their largest id
+    std::vector<StoredChannel> channels;
+    std::vector<StoredNotification> scheduled;
+    LB_RECORD(StoredNotificationList, nextId, channels, scheduled)
+};
+
+StoredChannel ToStored(const NotificationChannel& channel)
 {
-    if (!json.is_object())
-        return reader.Fail(path, "a channel object");
-    return reader.String(json, "id", path, channel.id, true) && reader.String(json, "name", path, channel.name, false) &&
-           reader.String(json, "description", path, channel.description, false) &&
-           reader.Int(json, "importance", path, channel.importance, INT_MIN) &&
-           reader.Bool(json, "showsBadge", path, channel.showsBadge) &&
-           reader.Bool(json, "enablesLights", path, channel.enablesLights) &&
-           reader.Bool(json, "enablesVibration", path, channel.enablesVibration) &&
-           reader.Bool(json, "bypassesDoNotDisturb", path, channel.bypassesDoNotDisturb) &&
-           reader.Int(json, "lockScreenVisibility", path, channel.lockScreenVisibility, INT_MIN);
+    return { channel.id,
+             channel.name,
+             channel.description,
+             channel.importance,
+             channel.showsBadge,
+             channel.enablesLights,
+             channel.enablesVibration,
+             channel.bypassesDoNotDisturb,
+             channel.lockScreenVisibility };
 }
 
-Json EntryToJson(const DesktopNotificationService::Entry& entry)
+NotificationChannel FromStored(const StoredChannel& stored)
+{
+    return { stored.id.value_or(""),
+             stored.name,
+             stored.description,
+             stored.importance,
+             stored.showsBadge,
+             stored.enablesLights,
+             stored.enablesVibration,
+             stored.bypassesDoNotDisturb,
+             stored.lockScreenVisibility };
+}
+
+StoredNotification ToStored(const DesktopNotificationService::Entry& entry)
 {
     const LocalNotification& n = entry.notification;
-    return Json{ { "id", entry.id },           { "channelId", n.channelId }, { "title", n.title },
-                 { "text", n.text },           { "largeIcon", n.largeIcon },
-                 { "fireTime", n.fireTime.ToString() } };
+    return { entry.id, n.channelId, n.title, n.text, n.largeIcon, n.fireTime };
 }
 
-bool EntryFromJson(const Json& json, const std::string& path, ListReader& reader,
-                   DesktopNotificationService::Entry& entry)
+// What is wrong with a list that read as JSON of the right shape, as "/path: expected ...", or
+// nothing when it can be used.
+std::string ProblemOf(const StoredNotificationList& list)
 {
-    if (!json.is_object())
-        return reader.Fail(path, "a notification object");
-    if (!json.contains("id"))
-        return reader.Fail(path + "/id", "an identifier");
-    LocalNotification& n = entry.notification;
-    std::string fireTime;
-    if (!reader.Int(json, "id", path, entry.id, 1) || !reader.String(json, "channelId", path, n.channelId, false) ||
-        !reader.String(json, "title", path, n.title, false) || !reader.String(json, "text", path, n.text, false) ||
-        !reader.String(json, "largeIcon", path, n.largeIcon, false) ||
-        !reader.String(json, "fireTime", path, fireTime, true))
-        return false;
-    const auto parsed = LocalDateTime::Parse(fireTime);
-    if (!parsed)
-        return reader.Fail(path + "/fireTime", "a local date and time");
-    n.fireTime = *parsed;
-    return true;
+    if (list.nextId && *list.nextId < 1)
+        return "/nextId: expected an integer from 1 to " + std::to_string(INT_MAX);
+    for (size_t i = 0; i < list.channels.size(); ++i)
+        if (!list.channels[i].id)
+            return "/channels/" + std::to_string(i) + "/id: expected a string";
+    for (size_t i = 0; i < list.scheduled.size(); ++i) {
+        const StoredNotification& entry = list.scheduled[i];
+        const std::string path = "/scheduled/" + std::to_string(i);
+        if (!entry.id || *entry.id < 1)
+            return path + "/id: expected an integer from 1 to " + std::to_string(INT_MAX);
+        if (!entry.fireTime)
+            return path + "/fireTime: expected a local date and time";
+    }
+    return {};
 }
 
 // notify-send children that have not been reaped yet. Only the main loop starts them, but the lock
@@ -236,52 +207,39 @@ void DesktopNotificationService::Read(const LocalDateTime& now)
     }
     if (!read.text)
         return; // no list yet
-    JsonDocumentResult parsed = ParseJsonDocument(*read.text);
+    const std::optional<StoredNotificationList> list =
+        FromJsonText<StoredNotificationList>(*read.text, ReadMode::Strict);
     read.text.reset();
-    ListReader reader;
-    std::vector<NotificationChannel> readChannels;
-    std::vector<Entry> readEntries;
-    long long highestId = 0;
-    int storedNextId = 1;
-    size_t stale = 0;
-    if (!parsed.IsOk()) {
-        reader.problem = parsed.Describe();
-    } else if (!parsed.value.is_object()) {
-        reader.Fail("/", "an object");
-    } else if (reader.Int(parsed.value, "nextId", "", storedNextId, 1)) {
-        if (const Json* list = reader.Array(parsed.value, "channels"))
-            for (size_t i = 0; i < list->size() && reader.problem.empty(); ++i) {
-                NotificationChannel channel;
-                if (ChannelFromJson((*list)[i], "/channels/" + std::to_string(i), reader, channel))
-                    readChannels.push_back(std::move(channel));
-            }
-        if (const Json* list = reader.Array(parsed.value, "scheduled"))
-            for (size_t i = 0; i < list->size() && reader.problem.empty(); ++i) {
-                Entry entry;
-                if (!EntryFromJson((*list)[i], "/scheduled/" + std::to_string(i), reader, entry))
-                    break;
-                highestId = std::max<long long>(highestId, entry.id);
-                if (entry.notification.fireTime.ToEpochSeconds() < now.ToEpochSeconds())
-                    ++stale;
-                else
-                    readEntries.push_back(std::move(entry));
-            }
-    }
-    if (!reader.problem.empty()) {
+    const std::string problem =
+        list ? ProblemOf(*list) : "not a notification list (valid JSON, an object, members of their types)";
+    if (!problem.empty()) {
         // The damaged list is kept for whoever wants to look at it; the reminders it held are lost
         // either way, as nothing could show them.
         std::string error;
         const std::filesystem::path aside = PrivateFiles::KeepAside(file, error);
         Log::Warning("Notification list unreadable, starting a new one: " + file.string() + " (" +
-                     Abbreviate(reader.problem, 240) + ")" +
+                     Abbreviate(problem, 240) + ")" +
                      (aside.empty() ? "; it could not be kept aside: " + error : "; kept it as " + aside.string()));
         return;
     }
-    channels = std::move(readChannels);
-    scheduled = std::move(readEntries);
+    channels.clear();
+    for (const StoredChannel& channel : list->channels)
+        channels.push_back(FromStored(channel));
+    scheduled.clear();
+    long long highestId = 0;
+    size_t stale = 0;
+    for (const StoredNotification& stored : list->scheduled) {
+        highestId = std::max<long long>(highestId, *stored.id);
+        if (stored.fireTime->ToEpochSeconds() < now.ToEpochSeconds()) {
+            ++stale;
+            continue;
+        }
+        scheduled.push_back(
+            { *stored.id, { stored.channelId, stored.title, stored.text, stored.largeIcon, *stored.fireTime } });
+    }
     // The stored next identifier goes on counting (identifiers still scheduled are skipped when
     // one is taken); a list without one goes on after its largest, wrapping to 1 past the largest int.
-    const long long next = parsed.value.contains("nextId") ? storedNextId : highestId + 1;
+    const long long next = list->nextId ? *list->nextId : highestId + 1;
     nextId = next > INT_MAX ? 1 : static_cast<int>(next);
     if (stale > 0)
         Write();
@@ -305,16 +263,14 @@ int DesktopNotificationService::TakeNextId()
 
 void DesktopNotificationService::Write()
 {
-    Json json = Json::object();
-    json["nextId"] = nextId;
-    json["channels"] = Json::array();
+    StoredNotificationList list;
+    list.nextId = nextId;
     for (const NotificationChannel& channel : channels)
-        json["channels"].push_back(ChannelToJson(channel));
-    json["scheduled"] = Json::array();
+        list.channels.push_back(ToStored(channel));
     for (const Entry& entry : scheduled)
-        json["scheduled"].push_back(EntryToJson(entry));
+        list.scheduled.push_back(ToStored(entry));
 
-    const PrivateFiles::Result written = PrivateFiles::WriteAtomically(file, json.dump(2) + "\n");
+    const PrivateFiles::Result written = PrivateFiles::WriteAtomically(file, ToJsonText(list) + "\n");
     if (!written.isOk && !hasWarnedAboutWriting) {
         hasWarnedAboutWriting = true;
         Log::Warning("Could not write the notification list: " + file.string() + " (" + written.error + ")");

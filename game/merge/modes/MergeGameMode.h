@@ -5,6 +5,7 @@
 #include "framework/game_modes/GameModeBehaviour.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class SceneObject;

@@ -254,6 +254,25 @@ TEST_F(ContentTest, ADefinitionWrittenInPlaceBelongsToTheFileThatHoldsIt)
     EXPECT_EQ(everything->sample->GetPath(), "prefabs/inline.prefab.json#/root/components/0/sample");
 }
 
+TEST_F(ContentTest, LoadEverythingNamesFilesByTheirContentPathHoweverTheRootIsWritten)
+{
+    WriteGood();
+    WriteContent("deep/er/broken.json", R"({"type": "TestSample", "title": 5})");
+    const std::filesystem::path root = GetContentRoot();
+    std::error_code error;
+    const std::filesystem::path fromHere = std::filesystem::relative(root, std::filesystem::current_path(), error);
+    for (const std::filesystem::path& written : { root / "", root / "." / "", fromHere, fromHere / "" }) {
+        SCOPED_TRACE(written.string());
+        Engine::ContentLibrary library(written);
+        try {
+            library.LoadEverything();
+            ADD_FAILURE() << "the broken file was not found";
+        } catch (const Engine::LoadError& loadError) {
+            EXPECT_STREQ(loadError.what(), "deep/er/broken.json: /title: expected a string, not an integer");
+        }
+    }
+}
+
 TEST_F(ContentTest, LoadEverythingFindsABrokenFileAnywhere)
 {
     WriteGood();

@@ -111,6 +111,11 @@ TEST(JsonLimitsTest, SkippedMembersAreCheckedWithoutRecursion)
     EXPECT_TRUE(Engine::FromJsonText<Holder>(R"({"other": )" + Nested(200) + R"(, "name": "x"})", Engine::ReadMode::Strict).has_value());
     EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"other": )" + Nested(100000) + "}", Engine::ReadMode::Strict).has_value());
     EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"other": [{"a": [1, "\x"]}]})", Engine::ReadMode::Strict).has_value());
+    // Strictly, a number out of range is damage in a skipped member as in a read one; leniently the
+    // member is skipped like any other.
+    EXPECT_FALSE(Engine::FromJsonText<Holder>(R"({"other": [0, {"a": -1e400}], "name": "x"})", Engine::ReadMode::Strict));
+    EXPECT_EQ(Engine::FromJsonText<Holder>(R"({"other": [0, {"a": -1e400}], "name": "x"})", Engine::ReadMode::Lenient)->name,
+              "x");
     EXPECT_TRUE(Engine::FromJsonText<Holder>(R"({"other": [{"a": [1, "\n", {"b": null}]}, true], "name": "y"})", Engine::ReadMode::Strict)
                     ->name == "y");
 }

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 
 namespace {
@@ -90,7 +92,7 @@ TEST_F(RendererTest, TiltedBoardProjectsToAnIsometricDiamond)
         { 640.0f + 72.0f * 0.70692f, 360.0f },                     // (0.5, -0.5): right
         { 640.0f + 72.0f * 0.01414f, 360.0f + 72.0f * 0.33360f },  // (-0.5, -0.5): bottom
     };
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(vertices[i].x, expected[i].x, 0.05f) << i;
         EXPECT_NEAR(vertices[i].y, expected[i].y, 0.05f) << i;
     }
@@ -359,6 +361,43 @@ TEST_F(RendererTest, QuadsReachingPastTheViewAreCutToItWithTheirTextureCoordinat
     EXPECT_NEAR(vertices[1].u, 0.75f - du, 1e-4f);
     EXPECT_NEAR(vertices[0].v, 0.45f, 1e-4f);
     EXPECT_NEAR(vertices[2].v, 0.55f, 1e-4f);
+}
+
+// Draws a sprite in overlay space fitted into square boxes of many sizes, keeping its aspect as an
+// image does.
+class FittedSprites : public Engine::Drawable {
+public:
+    explicit FittedSprites(std::shared_ptr<const Engine::Sprite> sprite) : sprite(std::move(sprite)) { RegisterDrawable(); }
+    void CollectDraws(DrawList& list) override
+    {
+        const float aspect = sprite->size.x / sprite->size.y;
+        for (int box = 40; box <= 120; ++box) {
+            DrawItem item;
+            item.space = Engine::DrawSpace::Overlay;
+            item.matrix = glm::translate(glm::mat4(1.0f), glm::vec3(70.5f + box, 250.0f, 0.0f));
+            const float side = static_cast<float>(box);
+            list.AddSprite(item, sprite.get(), Engine::Rect::FromCenter({ 0.0f, 0.0f }, { side, side / aspect }),
+                           Engine::SpriteDrawMode::Simple);
+        }
+    }
+    std::shared_ptr<const Engine::Sprite> sprite;
+};
+
+TEST_F(RendererTest, TextureCoordinatesStayWithinTheTexture)
+{
+    // The story popup's mood badges: trimmed emoji fitted into a box. Their texture coordinates,
+    // worked out from the padded rectangle, came to a hair beyond 0 or 1 for some sizes, and SDL then
+    // refused to draw the whole batch: the badge was missing.
+    FittedSprites badges(Engine::SpriteFactory::Current().GetSprite("emoji:😮?size=72"));
+    Step();
+    ASSERT_FALSE(device.calls.empty());
+    for (const auto& call : device.calls)
+        for (const Engine::DeviceVertex& vertex : call.vertices) {
+            EXPECT_GE(vertex.u, 0.0f);
+            EXPECT_LE(vertex.u, 1.0f);
+            EXPECT_GE(vertex.v, 0.0f);
+            EXPECT_LE(vertex.v, 1.0f);
+        }
 }
 
 } // namespace

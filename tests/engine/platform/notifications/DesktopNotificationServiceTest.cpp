@@ -104,6 +104,59 @@ TEST_F(DesktopNotificationServiceTest, AnUnreadableFileStartsANewListWithOneWarn
     EXPECT_NE(ReadFile(folder / "notifications.json").find("\"one\""), std::string::npos);
 }
 
+TEST_F(DesktopNotificationServiceTest, ADamagedListIsKeptAsideWholeAndAnyOtherListIsRead)
+{
+    const std::string due = R"("fireTime": "2026-06-05T18:00:00")";
+    struct Case {
+        const char* name;
+        std::string text;
+        int scheduled; // -1: the list is damaged
+    };
+    const std::vector<Case> cases = {
+        { "a list", R"([])", -1 },
+        { "no next id", R"({"nextId": 0})", -1 },
+        { "a next id as text", R"({"nextId": "3"})", -1 },
+        { "a next id past the largest int", R"({"nextId": 2147483648})", -1 },
+        { "a channel without id", R"({"channels": [{"name": "reminders"}]})", -1 },
+        { "channels as an object", R"({"channels": {}})", -1 },
+        { "a notification without fire time", R"({"scheduled": [{"id": 1}]})", -1 },
+        { "a notification without id", "{\"scheduled\": [{" + due + "}]}", -1 },
+        { "a negative id", "{\"scheduled\": [{\"id\": -3, " + due + "}]}", -1 },
+        { "a date that does not exist", R"({"scheduled": [{"id": 1, "fireTime": "2026-02-30T10:00:00"}]})", -1 },
+        { "a title that is a number", "{\"scheduled\": [{\"id\": 1, \"title\": 5, " + due + "}]}", -1 },
+        { "an unknown member with a number out of range", "{\"later\": [1e999], \"scheduled\": []}", -1 },
+        { "members of later games", "{\"nextId\": 9, \"sound\": {\"a\": [1, null]}, \"scheduled\": [{\"id\": 7, "
+                                    "\"badge\": 2, " + due + "}]}", 1 },
+        { "an empty object", "{}", 0 },
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "notifications.json") << item.text;
+        Engine::LogCapture caseLog;
+        DesktopNotificationService service = Open("2026-06-01T10:00");
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("notifications.json.unreadable-"))
+                aside.push_back(entry.path());
+        if (item.scheduled < 0) {
+            EXPECT_EQ(caseLog.Count(Engine::LogLevel::Warning, "Notification list unreadable, starting a new one: "), 1);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadFile(aside[0]), item.text);
+            EXPECT_TRUE(service.GetScheduled().empty());
+            EXPECT_EQ(service.Schedule(Reminder("fresh", "2026-06-02T18:00")), 1);
+        } else {
+            EXPECT_TRUE(caseLog.Lines().empty());
+            EXPECT_TRUE(aside.empty());
+            EXPECT_EQ(service.GetScheduled().size(), static_cast<size_t>(item.scheduled));
+        }
+    }
+    // The stored next id goes on counting past the one still scheduled.
+    std::ofstream(folder / "notifications.json") << cases[cases.size() - 2].text;
+    EXPECT_EQ(Open("2026-06-01T10:00").Schedule(Reminder("next", "2026-06-02T18:00")), 9);
+}
+
 TEST_F(DesktopNotificationServiceTest, AFileThatCannotBeWrittenWarnsOnceAndTheServiceGoesOnInMemory)
 {
     std::ofstream(folder / "blocker") << "a file where a folder should be";
