@@ -138,7 +138,7 @@ cmake_library() { # source dir, build dir, cmake options...
   local source=$1
   local build=$2
   shift 2
-  emcmake cmake -S "$source" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$source" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DLB_WERROR=OFF \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_C_FLAGS="$lib_cflags" -DCMAKE_CXX_FLAGS="$lib_cflags" "$@" >"$build.log" 2>&1 ||
@@ -257,7 +257,7 @@ for header in nlohmann glm CLI; do ln -sfn "/usr/include/$header" "$prefix/inclu
 echo "== building the game for the browser"
 start=$SECONDS
 game_build=$root/build/web-build
-emcmake cmake -S "$root" -B "$game_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S "$root" -B "$game_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLB_WERROR=OFF \
   -DLB_BENCHMARKS=OFF -DLB_WEB_PREFIX="$prefix" >"$root/build/web-configure.log" 2>&1 ||
   { tail -40 "$root/build/web-configure.log"; exit 1; }
 cmake --build "$game_build" -j "$jobs" --target lanternbrook
