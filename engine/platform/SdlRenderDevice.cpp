@@ -215,10 +215,11 @@ bool SdlRenderDevice::DrawQuadsWithScaledCopies(const Texture& texture, SDL_Text
             continue;
         // The source rectangle as SDL's software renderer computes it for such a quad.
         const int width = texture.GetWidth(), height = texture.GetHeight();
-        ScaledKey key{ texture.GetId(), static_cast<int>(topLeft.u * width), static_cast<int>(topLeft.v * height), 0, 0,
+        const float floatWidth = static_cast<float>(width), floatHeight = static_cast<float>(height);
+        ScaledKey key{ texture.GetId(), static_cast<int>(topLeft.u * floatWidth), static_cast<int>(topLeft.v * floatHeight), 0, 0,
                        static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y) };
-        key.sourceWidth = static_cast<int>(bottomRight.u * width - key.sourceX);
-        key.sourceHeight = static_cast<int>(bottomRight.v * height - key.sourceY);
+        key.sourceWidth = static_cast<int>(bottomRight.u * floatWidth - static_cast<float>(key.sourceX));
+        key.sourceHeight = static_cast<int>(bottomRight.v * floatHeight - static_cast<float>(key.sourceY));
         const SDL_Rect target{ static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), key.width, key.height };
         const bool isScaled = key.sourceWidth != key.width || key.sourceHeight != key.height;
         // Drawn whole: a quad cut by the clip or the edge is stretched by SDL for its visible part only.

@@ -242,7 +242,7 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
     batchIndices.clear();
 
     for (int index : order) {
-        const DrawItem& item = items[index];
+        const DrawItem& item = items[static_cast<size_t>(index)];
         const glm::mat4 matrix = toDevice * item.matrix;
         PixelRect clip = viewport;
         if (item.hasClip) {
@@ -260,14 +260,14 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
         const int base = static_cast<int>(batchVertices.size());
         if (item.IsMesh()) {
             for (int v = 0; v < item.vertexCount; ++v) {
-                const MeshVertex& source = meshVertices[item.firstVertex + v];
+                const MeshVertex& source = meshVertices[static_cast<size_t>(item.firstVertex + v)];
                 const glm::vec4 position = matrix * glm::vec4(source.position, 0.0f, 1.0f);
                 batchVertices.push_back({ position.x, position.y, ToByte(source.color.r * item.color.r),
                                           ToByte(source.color.g * item.color.g), ToByte(source.color.b * item.color.b),
                                           ToByte(source.color.a * item.color.a), ClampUv(source.uv.x), ClampUv(source.uv.y) });
             }
             for (int i = 0; i < item.indexCount; ++i)
-                batchIndices.push_back(base + static_cast<int>(meshIndices[item.firstIndex + i]));
+                batchIndices.push_back(base + static_cast<int>(meshIndices[static_cast<size_t>(item.firstIndex + i)]));
             stats.triangles += item.indexCount / 3;
             ++stats.items;
             continue;
@@ -292,7 +292,9 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
             minY = std::min(minY, corner.y);
             maxY = std::max(maxY, corner.y);
         }
-        if (maxX <= clip.x || minX >= clip.x + clip.width || maxY <= clip.y || minY >= clip.y + clip.height)
+        const float clipMinX = static_cast<float>(clip.x), clipMaxX = static_cast<float>(clip.x + clip.width);
+        const float clipMinY = static_cast<float>(clip.y), clipMaxY = static_cast<float>(clip.y + clip.height);
+        if (maxX <= clipMinX || minX >= clipMaxX || maxY <= clipMinY || minY >= clipMaxY)
             continue;
         const uint8_t r = ToByte(item.color.r), g = ToByte(item.color.g), b = ToByte(item.color.b), a = ToByte(item.color.a);
         if (a == 0)

@@ -92,7 +92,7 @@ TEST_F(RendererTest, TiltedBoardProjectsToAnIsometricDiamond)
         { 640.0f + 72.0f * 0.70692f, 360.0f },                     // (0.5, -0.5): right
         { 640.0f + 72.0f * 0.01414f, 360.0f + 72.0f * 0.33360f },  // (-0.5, -0.5): bottom
     };
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(vertices[i].x, expected[i].x, 0.05f) << i;
         EXPECT_NEAR(vertices[i].y, expected[i].y, 0.05f) << i;
     }
