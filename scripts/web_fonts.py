@@ -14,6 +14,7 @@ Runs with Debian's python3 and python3-fonttools:
 """
 
 import json
+import logging
 import re
 import sys
 from pathlib import Path
@@ -95,6 +96,7 @@ def cut(source, target, unicodes, keep_hinting):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: web_fonts.py OUT_DIR")
+    logging.getLogger("fontTools").setLevel(logging.ERROR)  # tables it drops are no concern here
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
     used = characters_used()
