@@ -63,11 +63,13 @@ void CharacterManager::RestoreCharacter(const CharacterState& characterState)
     glm::vec2 position = characterState.position.ToVec2();
     // A save from an older map, or an edited one, may put a character into a house or off the map.
     // Parts of the map that are closed for now (a room under mist) are still places to stand.
-    if (const auto* surface = GetScene().FindFirst<Engine::NavSurface>())
+    if (const Engine::NavSurface* surface = navSurface.Get())
         if (const Engine::NavMap* map = surface->GetBaseMap(); map && !map->IsEmpty())
             position = map->FindNearestWalkable(position);
     character->SetPosition(position);
 }
+
+void CharacterManager::OnCreate() { navSurface = GetScene().FindFirst<Engine::NavSurface>(); }
 
 void CharacterManager::LoadGameState()
 {

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+#include <cassert>
+
 namespace Modules::Game::QuestSystem::Managers {
 
 using namespace DataObjects;
@@ -34,21 +36,18 @@ QuestManager::QuestManager() : questStepHandlerFactory(std::make_unique<Handlers
 
 QuestManager::~QuestManager() = default;
 
-void QuestManager::OnStart() { FindCollaborators(); }
-
-void QuestManager::FindCollaborators()
+// The managers the story works with live in the game's scene beside this one; a quest or chapter
+// may be started in the frame the scene starts, before anyone's first frame.
+void QuestManager::OnCreate()
 {
     Engine::Scene& scene = GetScene();
-    if (!currencyManager)
-        currencyManager = scene.FindFirst<Framework::Currency::Managers::CurrencyManager>();
-    if (!gameStateManager)
-        gameStateManager = scene.FindFirst<Framework::GameState::Managers::GameStateManager>();
-    if (!popupManager)
-        popupManager = scene.FindFirst<::Framework::UI::Popups::PopupManager>();
-    if (!questStateManager)
-        questStateManager = scene.FindFirst<QuestStateManager>();
-    if (!questChapterStateManager)
-        questChapterStateManager = scene.FindFirst<QuestChapterStateManager>();
+    currencyManager = scene.FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    gameStateManager = scene.FindFirst<Framework::GameState::Managers::GameStateManager>();
+    popupManager = scene.FindFirst<::Framework::UI::Popups::PopupManager>();
+    questStateManager = scene.FindFirst<QuestStateManager>();
+    questChapterStateManager = scene.FindFirst<QuestChapterStateManager>();
+    assert(currencyManager && questStateManager && questChapterStateManager &&
+           "the story needs the balances and the quest and chapter states beside it");
 }
 
 void QuestManager::OnDestroy()
@@ -106,7 +105,6 @@ void QuestManager::SetState(State newState)
 
 void QuestManager::StartQuest(const std::string& questId)
 {
-    FindCollaborators();
     if (context) {
         Engine::Log::Warning("Quest context is not null: " + questId);
         return;
@@ -266,7 +264,6 @@ void QuestManager::StartFirstChapter() { StartChapter(questChapterCollection ? q
 
 void QuestManager::StartChapter(const std::string& chapterId)
 {
-    FindCollaborators();
     const QuestChapterDefinition* chapter = questChapterCollection ? questChapterCollection->FindById(chapterId) : nullptr;
     if (!chapter) {
         // Without a chapter there is no start popup to tap, so nothing would move the story on:

@@ -25,6 +25,8 @@
 #include <cmath>
 #include <string>
 
+#include <cassert>
+
 namespace Modules::Game::QuestSystem::UI::Popups::QuestBook {
 
 using Framework::Localization::LocalizationManager;
@@ -180,22 +182,17 @@ void QuestBookPage::Reflect(Engine::TypeBuilder<QuestBookPage>& type)
 
 // Section: one quest
 
-void QuestBookPageItem::FindManagers()
+void QuestBookPageItem::OnCreate()
 {
-    // The button may be pressed in the frame the item appears, before its first frame.
-    if (!currencyManager)
-        currencyManager = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
-    if (!localzationManager)
-        localzationManager = GetScene().FindFirst<LocalizationManager>();
-    if (!popupManager)
-        popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
-    if (!gameModeManager)
-        gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
+    currencyManager = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    localzationManager = GetScene().FindFirst<LocalizationManager>();
+    popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
+    gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
+    assert(currencyManager && popupManager && gameModeManager && "a quest is bought and started from the book");
 }
 
 void QuestBookPageItem::OnStart()
 {
-    FindManagers();
     const DataObjects::QuestDefinition* quest = questDefinition;
     if (!quest)
         return;
@@ -209,7 +206,6 @@ void QuestBookPageItem::OnStart()
 
 void QuestBookPageItem::OnClick()
 {
-    FindManagers();
     const DataObjects::QuestDefinition* quest = questDefinition;
     auto* currency = currencyManager.Get();
     auto* popups = popupManager.Get();
