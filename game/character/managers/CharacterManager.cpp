@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
+#include "framework/game_state/GameStateMessages.h"
 #include "game/character/components/CharacterComponent.h"
 #include "game/character/data_objects/CharacterDefinition.h"
 #include "game/character/data_objects/CharacterDefinitions.h"
@@ -79,7 +80,7 @@ void CharacterManager::LoadGameState()
         if (auto loaded = Engine::FromJsonText<CharacterStateCollection>(*text, Engine::ReadMode::Strict)) {
             states = std::move(*loaded);
         } else {
-            Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+            Engine::Log::Warning(Framework::GameState::GameStateMessages::FailedToDeserialize(PrefsKey));
             Engine::KeepUnreadableValue(store, PrefsKey, "not a readable character record");
         }
     }
