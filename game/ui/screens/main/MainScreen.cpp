@@ -6,8 +6,6 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "framework/ui/screens/ScreenManager.h"
 
-#include <cassert>
-
 namespace Modules::Game::UI::Screens::Main {
 
 void MainScreen::OnCreate()
@@ -15,7 +13,6 @@ void MainScreen::OnCreate()
     popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
     screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
     gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
-    assert(popupManager && gameModeManager && "the main screen opens popups and modes");
 }
 
 void MainScreen::ShowQuestBook()

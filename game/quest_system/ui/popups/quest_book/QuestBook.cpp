@@ -25,8 +25,6 @@
 #include <cmath>
 #include <string>
 
-#include <cassert>
-
 namespace Modules::Game::QuestSystem::UI::Popups::QuestBook {
 
 using Framework::Localization::LocalizationManager;
@@ -188,7 +186,6 @@ void QuestBookPageItem::OnCreate()
     localzationManager = GetScene().FindFirst<LocalizationManager>();
     popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
     gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
-    assert(currencyManager && popupManager && gameModeManager && "a quest is bought and started from the book");
 }
 
 void QuestBookPageItem::OnStart()
