@@ -1,4 +1,8 @@
 # Every dependency is a Debian 12 package (scripts/setup.sh installs them); nothing is vendored.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)

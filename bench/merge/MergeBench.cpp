@@ -167,21 +167,24 @@ void BM_MergeBoardSaveAfterMerge(benchmark::State& state)
     Bench::SyncCounter syncCounter;
     BenchBoard bench(true);
     BareCommit bare(bench.folder / "bare.db");
-    auto& tiles = bench.board.manager->GetRecord().resourceDataObjects;
-    const Modules::Game::Merge::ResourceDataObject keptA = tiles[1], keptB = tiles[3];
+    Modules::Game::Merge::BoardRecordKeeper& record = bench.board.manager->GetBoardRecord();
+    const Modules::Game::Merge::ResourceDataObject keptA = record.Get().resourceDataObjects[1];
+    const Modules::Game::Merge::ResourceDataObject keptB = record.Get().resourceDataObjects[3];
     double bareSeconds = 0.0;
     long saveSyncs = 0;
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (round++ % 2 == 0) {
-            tiles[1].level += 1;
-            tiles[3] = {};
+            Modules::Game::Merge::ResourceDataObject raised = keptA;
+            raised.level += 1;
+            record.WriteTile(1, raised);
+            record.ClearTile(3);
         } else {
-            tiles[1] = keptA;
-            tiles[3] = keptB;
+            record.WriteTile(1, keptA);
+            record.WriteTile(3, keptB);
         }
-        bench.board.manager->GetRecord().xp += 2;
+        record.SetProgress(record.Get().level, record.Get().xp + 2);
         bench.currencies->Credit(2, 1); // as an order pays
         const long before = syncCounter.GetSyncs();
         state.ResumeTiming();

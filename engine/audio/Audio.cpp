@@ -76,7 +76,7 @@ PcmBuffer SilenceOf(std::string_view name, int sampleRate, int channels)
     PcmBuffer silence;
     silence.sampleRate = sampleRate;
     silence.channels = channels;
-    silence.samples.resize(static_cast<size_t>(std::llround(SoundSynth::GetClipSeconds(name) * sampleRate)) * channels);
+    silence.samples.resize(static_cast<size_t>(std::llround(SoundSynth::GetClipSeconds(name) * sampleRate)) * static_cast<size_t>(channels));
     return silence;
 }
 

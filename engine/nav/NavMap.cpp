@@ -218,8 +218,8 @@ void NavMap::BuildEdgeGrid()
     // About two edges per cell along each axis keeps a segment's walk short on maps of any shape.
     const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<float>(edges.size())) * 1.5f), 1, 64);
     const float aspect = extent.x / extent.y;
-    gridSize = { std::clamp(static_cast<int>(std::round(side * std::sqrt(aspect))), 1, 64),
-                 std::clamp(static_cast<int>(std::round(side / std::sqrt(aspect))), 1, 64) };
+    gridSize = { std::clamp(static_cast<int>(std::round(static_cast<float>(side) * std::sqrt(aspect))), 1, 64),
+                 std::clamp(static_cast<int>(std::round(static_cast<float>(side) / std::sqrt(aspect))), 1, 64) };
     cellSize = extent / glm::vec2(gridSize);
     cells.assign(static_cast<size_t>(gridSize.x * gridSize.y), {});
     for (size_t i = 0; i < edges.size(); ++i) {

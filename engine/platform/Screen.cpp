@@ -27,7 +27,7 @@ glm::vec4 Screen::GetSafeAreaInsets() { return safeAreaInsets; }
 
 void Screen::SetSafeAreaInsets(const glm::vec4& insets) { safeAreaInsets = glm::max(insets, glm::vec4(0.0f)); }
 
-glm::vec2 Screen::ScreenToOverlay(const glm::vec2& screen) { return { screen.x, screenHeight - screen.y }; }
-glm::vec2 Screen::OverlayToScreen(const glm::vec2& overlay) { return { overlay.x, screenHeight - overlay.y }; }
+glm::vec2 Screen::ScreenToOverlay(const glm::vec2& screen) { return { screen.x, static_cast<float>(screenHeight) - screen.y }; }
+glm::vec2 Screen::OverlayToScreen(const glm::vec2& overlay) { return { overlay.x, static_cast<float>(screenHeight) - overlay.y }; }
 
 } // namespace Engine

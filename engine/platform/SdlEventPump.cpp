@@ -81,6 +81,8 @@ void SdlEventPump::Dispatch(const SDL_Event& event, PlatformEvents& events)
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+        if (events.onLayersLost)
+            events.onLayersLost();
         if (events.onExposed)
             events.onExposed();
         break;
@@ -111,7 +113,7 @@ void SdlEventPump::Dispatch(const SDL_Event& event, PlatformEvents& events)
                     SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
                 else
                     pixelWidth = width;
-                Screen::SetSize(width, height, width > 0 ? static_cast<float>(pixelWidth) / width : 1.0f);
+                Screen::SetSize(width, height, width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.0f);
             } else {
                 Screen::SetSize(event.window.data1, event.window.data2, Screen::GetPixelScale());
             }
@@ -165,7 +167,7 @@ void SdlEventPump::Dispatch(const SDL_Event& event, PlatformEvents& events)
         else if (event.type == SDL_FINGERUP) {
             if (events.onPointerUp)
                 events.onPointerUp(pointer, PointerButton::Primary, position);
-            fingers[pointer - 1] = -1;
+            fingers[static_cast<size_t>(pointer - 1)] = -1;
         }
         break;
     }

@@ -74,7 +74,7 @@ void WindowDisplay::UpdateScreen()
 {
     const glm::ivec2 logical = GetLogicalSize();
     const glm::ivec2 drawable = GetDrawableSize();
-    Screen::SetSize(logical.x, logical.y, logical.x > 0 ? static_cast<float>(drawable.x) / logical.x : 1.0f);
+    Screen::SetSize(logical.x, logical.y, logical.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(logical.x) : 1.0f);
 }
 
 } // namespace Engine

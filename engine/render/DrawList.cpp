@@ -124,7 +124,7 @@ DrawItem& DrawList::AddMesh(const DrawItem& base, std::span<const MeshVertex> me
             ++item.indexCount;
         }
     item.indexCount -= item.indexCount % 3;
-    indices.resize(item.firstIndex + item.indexCount);
+    indices.resize(static_cast<size_t>(item.firstIndex) + static_cast<size_t>(item.indexCount));
     items.push_back(item);
     return items.back();
 }

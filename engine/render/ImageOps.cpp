@@ -23,7 +23,7 @@ SDL_Surface* CreateRgba(int width, int height)
         return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface)
-        SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * height);
+        SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * static_cast<size_t>(height));
     return surface;
 }
 
@@ -79,35 +79,39 @@ SDL_Surface* Resize(SDL_Surface* source, int width, int height)
         return nullptr;
     }
     const int sw = input->w, sh = input->h;
+    // Where the four channels of a source pixel start; coordinates are never negative.
+    const auto at = [sw](int x, int y) {
+        return (static_cast<size_t>(y) * static_cast<size_t>(sw) + static_cast<size_t>(x)) * 4;
+    };
     // Premultiplied source, so transparent pixels do not bleed their colour into the edges.
-    std::vector<float> pre(static_cast<size_t>(sw) * sh * 4);
+    std::vector<float> pre(static_cast<size_t>(sw) * static_cast<size_t>(sh) * 4);
     for (int y = 0; y < sh; ++y) {
         const uint8_t* in = Row(input, y);
         for (int x = 0; x < sw; ++x, in += 4) {
             const float a = in[3] / 255.0f;
-            float* p = &pre[(static_cast<size_t>(y) * sw + x) * 4];
+            float* p = &pre[at(x, y)];
             p[0] = in[0] * a;
             p[1] = in[1] * a;
             p[2] = in[2] * a;
             p[3] = a;
         }
     }
-    const float scaleX = static_cast<float>(sw) / width;
-    const float scaleY = static_cast<float>(sh) / height;
+    const float scaleX = static_cast<float>(sw) / static_cast<float>(width);
+    const float scaleY = static_cast<float>(sh) / static_cast<float>(height);
     for (int y = 0; y < height; ++y) {
         uint8_t* out = Row(output, y);
         for (int x = 0; x < width; ++x, out += 4) {
             float sum[4] = { 0, 0, 0, 0 };
             if (scaleX > 1.0f || scaleY > 1.0f) {
                 // Area average over the source footprint of this pixel.
-                const float fx0 = x * scaleX, fx1 = (x + 1) * scaleX;
-                const float fy0 = y * scaleY, fy1 = (y + 1) * scaleY;
+                const float fx0 = static_cast<float>(x) * scaleX, fx1 = static_cast<float>(x + 1) * scaleX;
+                const float fy0 = static_cast<float>(y) * scaleY, fy1 = static_cast<float>(y + 1) * scaleY;
                 float total = 0.0f;
                 for (int sy = static_cast<int>(fy0); sy < std::min(sh, static_cast<int>(std::ceil(fy1))); ++sy) {
-                    const float wy = std::min(fy1, sy + 1.0f) - std::max(fy0, static_cast<float>(sy));
+                    const float wy = std::min(fy1, static_cast<float>(sy) + 1.0f) - std::max(fy0, static_cast<float>(sy));
                     for (int sx = static_cast<int>(fx0); sx < std::min(sw, static_cast<int>(std::ceil(fx1))); ++sx) {
-                        const float w = wy * (std::min(fx1, sx + 1.0f) - std::max(fx0, static_cast<float>(sx)));
-                        const float* p = &pre[(static_cast<size_t>(sy) * sw + sx) * 4];
+                        const float w = wy * (std::min(fx1, static_cast<float>(sx) + 1.0f) - std::max(fx0, static_cast<float>(sx)));
+                        const float* p = &pre[at(sx, sy)];
                         for (int c = 0; c < 4; ++c)
                             sum[c] += p[c] * w;
                         total += w;
@@ -117,16 +121,14 @@ SDL_Surface* Resize(SDL_Surface* source, int width, int height)
                     for (float& value : sum)
                         value /= total;
             } else {
-                const float fx = std::clamp((x + 0.5f) * scaleX - 0.5f, 0.0f, sw - 1.0f);
-                const float fy = std::clamp((y + 0.5f) * scaleY - 0.5f, 0.0f, sh - 1.0f);
+                const float fx = std::clamp((static_cast<float>(x) + 0.5f) * scaleX - 0.5f, 0.0f, static_cast<float>(sw - 1));
+                const float fy = std::clamp((static_cast<float>(y) + 0.5f) * scaleY - 0.5f, 0.0f, static_cast<float>(sh - 1));
                 const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
                 const int jx = std::min(ix + 1, sw - 1), jy = std::min(iy + 1, sh - 1);
-                const float ax = fx - ix, ay = fy - iy;
-                for (int c = 0; c < 4; ++c) {
-                    const float top = pre[(static_cast<size_t>(iy) * sw + ix) * 4 + c] * (1 - ax) +
-                                      pre[(static_cast<size_t>(iy) * sw + jx) * 4 + c] * ax;
-                    const float bottom = pre[(static_cast<size_t>(jy) * sw + ix) * 4 + c] * (1 - ax) +
-                                         pre[(static_cast<size_t>(jy) * sw + jx) * 4 + c] * ax;
+                const float ax = fx - static_cast<float>(ix), ay = fy - static_cast<float>(iy);
+                for (size_t c = 0; c < 4; ++c) {
+                    const float top = pre[at(ix, iy) + c] * (1 - ax) + pre[at(jx, iy) + c] * ax;
+                    const float bottom = pre[at(ix, jy) + c] * (1 - ax) + pre[at(jx, jy) + c] * ax;
                     sum[c] = top * (1 - ay) + bottom * ay;
                 }
             }

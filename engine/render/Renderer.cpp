@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 Renderer* currentRenderer = nullptr;
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// SDL takes texture coordinates from 0 to 1 only.
+float ClampUv(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 PixelRect ToPixelRect(const Rect& rect, const glm::vec2& scale)
 {
@@ -77,7 +80,36 @@ Renderer::Renderer(RenderDevice& device) : device(device)
 Renderer::~Renderer()
 {
     Detach();
+    ReleaseBackdrops(false);
     currentRenderer = nullptr;
+}
+
+void Renderer::ForgetBackdrops()
+{
+    snapshot.Reset();
+    for (BackdropCache& backdrop : backdrops)
+        backdrop.isPictureCurrent = false;
+}
+
+void Renderer::SetBackdropCacheEnabled(bool enabled)
+{
+    isBackdropCacheEnabled = enabled;
+    if (!enabled)
+        ReleaseBackdrops(false);
+    snapshot.Reset();
+}
+
+void Renderer::ReleaseBackdrops(bool onlyUnused)
+{
+    for (auto it = backdrops.begin(); it != backdrops.end();) {
+        if (onlyUnused && it->lastDrawnFrame == drawnFrameCount) {
+            ++it;
+            continue;
+        }
+        if (it->layer)
+            device.ReleaseLayer(it->layer);
+        it = backdrops.erase(it);
+    }
 }
 
 Renderer* Renderer::FindCurrent() { return currentRenderer; }
@@ -150,10 +182,27 @@ void Renderer::DrawFrame()
 void Renderer::DrawCollected(const std::vector<Camera*>& cameras)
 {
     stats = {};
+    ++drawnFrameCount;
     device.BeginFrame();
     const glm::vec2 pixelSize = glm::vec2(device.GetPixelSize());
     const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
     device.SetClip(std::nullopt);
+    // A screen with a backdrop of its own over the whole screen (the consent gate and the title, in
+    // front of the village map) hides everything drawn before it: the cameras and the overlay items
+    // sorted below it are not drawn at all.
+    SortOverlay();
+    const glm::mat4 overlayToDevice = OverlayToDevice(pixelScale);
+    const auto cover = std::find_if(orderScratch.rbegin(), orderScratch.rend(), [&](int index) {
+        return CoversTheScreen(drawList.GetItems()[static_cast<size_t>(index)], overlayToDevice);
+    });
+    if (cover != orderScratch.rend()) {
+        overlayScratch.assign(cover.base() - 1, orderScratch.end());
+        DrawOverlay(pixelScale);
+        stats.drawCalls = device.GetDrawCallCount();
+        ReleaseBackdrops(true);
+        return;
+    }
+    overlayScratch = orderScratch;
     // The screen needs its own clear only where no camera clears it first.
     const bool isCoveredByFirstCamera = !cameras.empty() && cameras.front()->GetClearFlags() == CameraClearFlags::SolidColor &&
                                         cameras.front()->GetPixelRect() == Rect{ 0.0f, 0.0f, Screen::GetSize().x, Screen::GetSize().y };
@@ -163,6 +212,8 @@ void Renderer::DrawCollected(const std::vector<Camera*>& cameras)
         DrawCamera(*camera, pixelScale);
     DrawOverlay(pixelScale);
     stats.drawCalls = device.GetDrawCallCount();
+    // Cameras gone (or without a backdrop any more) let their pictures go.
+    ReleaseBackdrops(true);
 }
 
 void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
@@ -171,8 +222,6 @@ void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
     if (viewport.width <= 0 || viewport.height <= 0)
         return;
     ++stats.cameras;
-    if (camera.GetClearFlags() == CameraClearFlags::SolidColor)
-        device.Clear(camera.GetBackgroundColor(), viewport);
 
     const glm::mat4 view = camera.GetViewMatrix();
     const auto& items = drawList.GetItems();
@@ -201,33 +250,155 @@ void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
     cameraViewport = viewport;
     const glm::mat4 toDevice =
         glm::scale(glm::mat4(1.0f), glm::vec3(pixelScale, 1.0f)) * camera.GetWorldToScreenMatrix();
+    // The backdrop: the clear and the backdrop items that can be drawn before everything else,
+    // kept in a picture when the camera paints its whole viewport itself (a camera drawing over
+    // others has nothing of its own to keep). A backdrop item may go ahead of items sorted before it
+    // that it does not touch on the screen, as drawing the two in either order gives the same
+    // pixels (the board's tiles and the controls beside the board); the first one that touches an
+    // item it would pass ends the backdrop, and it and all later ones are drawn in their place.
+    backdropScratch.clear();
+    restScratch.clear();
+    passedBounds.clear();
+    bool isBackdropOpen = isBackdropCacheEnabled && camera.GetClearFlags() == CameraClearFlags::SolidColor;
+    for (int index : orderScratch) {
+        const DrawItem& item = items[index];
+        if (!isBackdropOpen) {
+            restScratch.push_back(index);
+            continue;
+        }
+        const Rect bounds = DeviceBounds(item, toDevice);
+        if (item.isBackdrop && std::none_of(passedBounds.begin(), passedBounds.end(),
+                                            [&](const Rect& passed) { return passed.Overlaps(bounds); })) {
+            backdropScratch.push_back(index);
+            continue;
+        }
+        isBackdropOpen = !item.isBackdrop;
+        passedBounds.push_back(bounds);
+        restScratch.push_back(index);
+    }
+    if (!backdropScratch.empty() && DrawBackdrop(camera, viewport, toDevice, backdropScratch)) {
+        DrawSorted(restScratch, toDevice);
+        return;
+    }
+    if (camera.GetClearFlags() == CameraClearFlags::SolidColor)
+        device.Clear(camera.GetBackgroundColor(), viewport);
     DrawSorted(orderScratch, toDevice);
 }
 
-void Renderer::DrawOverlay(const glm::vec2& pixelScale)
+Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) const
+{
+    const glm::mat4 matrix = toDevice * item.matrix;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const auto add = [&](const glm::vec2& local) {
+        const glm::vec2 point = glm::vec2(matrix * glm::vec4(local, 0.0f, 1.0f));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    };
+    if (item.IsMesh()) {
+        const auto& vertices = drawList.GetVertices();
+        for (int v = 0; v < item.vertexCount; ++v)
+            add(vertices[item.firstVertex + v].position);
+    } else {
+        add({ item.rect.x, item.rect.y });
+        add({ item.rect.XMax(), item.rect.y });
+        add({ item.rect.x, item.rect.YMax() });
+        add({ item.rect.XMax(), item.rect.YMax() });
+    }
+    if (low.x > high.x)
+        return {};
+    // A pixel more on every side: whatever a quad's edge touches, rounded or filtered, is inside.
+    return Rect::FromMinMax(low - 1.0f, high + 1.0f);
+}
+
+bool Renderer::DrawBackdrop(const Camera& camera, const PixelRect& viewport, const glm::mat4& toDevice,
+                            std::span<const int> backdrop)
+{
+    const BackdropCache::View view{ camera.GetId(), viewport, toDevice, camera.GetBackgroundColor(), device.GetPixelSize() };
+    auto found = std::find_if(backdrops.begin(), backdrops.end(),
+                              [&](const BackdropCache& cache) { return cache.GetView().camera == view.camera; });
+    if (found == backdrops.end()) {
+        backdrops.emplace_back();
+        found = backdrops.end() - 1;
+    }
+    BackdropCache& cache = *found;
+    cache.lastDrawnFrame = drawnFrameCount;
+    if (!cache.Matches(view, drawList, backdrop)) {
+        // Changed since the last frame: drawn directly until it stays the same for a frame.
+        if (cache.layer && cache.GetView().pixelSize != view.pixelSize) {
+            device.ReleaseLayer(cache.layer);
+            cache.layer = 0;
+        }
+        cache.Store(view, drawList, backdrop);
+        return false;
+    }
+    if (!cache.isPictureCurrent) {
+        if (!cache.layer && !isLayerRefused) {
+            cache.layer = device.CreateLayer();
+            isLayerRefused = cache.layer == 0; // asked once: the device keeps no pictures
+        }
+        if (!cache.layer || !device.SetDrawTarget(cache.layer))
+            return false;
+        device.Clear(camera.GetBackgroundColor(), viewport);
+        DrawSorted(backdrop, toDevice);
+        device.SetDrawTarget(0);
+        cache.isPictureCurrent = true;
+        ++stats.backdropsRedrawn;
+    }
+    device.CopyLayer(cache.layer, viewport);
+    stats.backdropItems += static_cast<int>(backdrop.size());
+    return true;
+}
+
+void Renderer::SortOverlay()
 {
     const auto& items = drawList.GetItems();
     sortScratch.clear();
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].space == DrawSpace::Overlay)
             sortScratch.push_back({ items[i].sortingOrder, 0.0f, static_cast<int>(i) });
-    if (sortScratch.empty())
-        return;
     std::stable_sort(sortScratch.begin(), sortScratch.end(),
                      [](const SortEntry& a, const SortEntry& b) { return a.order < b.order; });
     orderScratch.clear();
     for (const SortEntry& entry : sortScratch)
         orderScratch.push_back(entry.index);
-
-    const glm::vec2 pixelSize = Screen::GetSize() * pixelScale;
-    cameraViewport = PixelRect{ 0, 0, static_cast<int>(std::lround(pixelSize.x)), static_cast<int>(std::lround(pixelSize.y)) };
-    // Overlay space is y up from the bottom of the screen; the device is y down.
-    const glm::mat4 toDevice = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, pixelSize.y, 0.0f)),
-                                          glm::vec3(pixelScale.x, -pixelScale.y, 1.0f));
-    DrawSorted(orderScratch, toDevice);
 }
 
-void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevice)
+glm::mat4 Renderer::OverlayToDevice(const glm::vec2& pixelScale)
+{
+    // Overlay space is y up from the bottom of the screen; the device is y down.
+    const float height = Screen::GetSize().y * pixelScale.y;
+    return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, height, 0.0f)), glm::vec3(pixelScale.x, -pixelScale.y, 1.0f));
+}
+
+bool Renderer::CoversTheScreen(const DrawItem& item, const glm::mat4& toDevice) const
+{
+    // Every pixel it touches ends up its own colour: an opaque picture (or plain colour) at full
+    // opacity, unclipped, as an upright quad whose corners land on or beyond the screen's (the
+    // drawing rounds upright quads to whole pixels, see DrawSorted).
+    if (item.IsMesh() || item.hasClip || ToByte(item.color.a) != 255 || (item.texture && !item.texture->IsOpaque()))
+        return false;
+    const glm::mat4 matrix = toDevice * item.matrix;
+    const glm::vec2 topLeft = glm::round(glm::vec2(matrix * glm::vec4(item.rect.x, item.rect.YMax(), 0.0f, 1.0f)));
+    const glm::vec2 topRight = glm::round(glm::vec2(matrix * glm::vec4(item.rect.XMax(), item.rect.YMax(), 0.0f, 1.0f)));
+    const glm::vec2 bottomRight = glm::round(glm::vec2(matrix * glm::vec4(item.rect.XMax(), item.rect.y, 0.0f, 1.0f)));
+    const glm::vec2 bottomLeft = glm::round(glm::vec2(matrix * glm::vec4(item.rect.x, item.rect.y, 0.0f, 1.0f)));
+    if (topLeft.y != topRight.y || topRight.x != bottomRight.x || bottomRight.y != bottomLeft.y || bottomLeft.x != topLeft.x)
+        return false;
+    const glm::vec2 low = glm::min(topLeft, bottomRight), high = glm::max(topLeft, bottomRight);
+    const glm::vec2 pixels = glm::vec2(device.GetPixelSize());
+    return low.x <= 0.0f && low.y <= 0.0f && high.x >= pixels.x && high.y >= pixels.y;
+}
+
+void Renderer::DrawOverlay(const glm::vec2& pixelScale)
+{
+    if (overlayScratch.empty())
+        return;
+    const glm::vec2 pixelSize = Screen::GetSize() * pixelScale;
+    cameraViewport = PixelRect{ 0, 0, static_cast<int>(std::lround(pixelSize.x)), static_cast<int>(std::lround(pixelSize.y)) };
+    DrawSorted(overlayScratch, OverlayToDevice(pixelScale));
+}
+
+void Renderer::DrawSorted(std::span<const int> order, const glm::mat4& toDevice)
 {
     const auto& items = drawList.GetItems();
     const auto& meshVertices = drawList.GetVertices();
@@ -240,7 +411,7 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
     batchIndices.clear();
 
     for (int index : order) {
-        const DrawItem& item = items[index];
+        const DrawItem& item = items[static_cast<size_t>(index)];
         const glm::mat4 matrix = toDevice * item.matrix;
         PixelRect clip = viewport;
         if (item.hasClip) {
@@ -258,14 +429,14 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
         const int base = static_cast<int>(batchVertices.size());
         if (item.IsMesh()) {
             for (int v = 0; v < item.vertexCount; ++v) {
-                const MeshVertex& source = meshVertices[item.firstVertex + v];
+                const MeshVertex& source = meshVertices[static_cast<size_t>(item.firstVertex + v)];
                 const glm::vec4 position = matrix * glm::vec4(source.position, 0.0f, 1.0f);
                 batchVertices.push_back({ position.x, position.y, ToByte(source.color.r * item.color.r),
                                           ToByte(source.color.g * item.color.g), ToByte(source.color.b * item.color.b),
-                                          ToByte(source.color.a * item.color.a), source.uv.x, source.uv.y });
+                                          ToByte(source.color.a * item.color.a), ClampUv(source.uv.x), ClampUv(source.uv.y) });
             }
             for (int i = 0; i < item.indexCount; ++i)
-                batchIndices.push_back(base + static_cast<int>(meshIndices[item.firstIndex + i]));
+                batchIndices.push_back(base + static_cast<int>(meshIndices[static_cast<size_t>(item.firstIndex + i)]));
             stats.triangles += item.indexCount / 3;
             ++stats.items;
             continue;
@@ -290,7 +461,9 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
             minY = std::min(minY, corner.y);
             maxY = std::max(maxY, corner.y);
         }
-        if (maxX <= clip.x || minX >= clip.x + clip.width || maxY <= clip.y || minY >= clip.y + clip.height)
+        const float clipMinX = static_cast<float>(clip.x), clipMaxX = static_cast<float>(clip.x + clip.width);
+        const float clipMinY = static_cast<float>(clip.y), clipMaxY = static_cast<float>(clip.y + clip.height);
+        if (maxX <= clipMinX || minX >= clipMaxX || maxY <= clipMinY || minY >= clipMaxY)
             continue;
         const uint8_t r = ToByte(item.color.r), g = ToByte(item.color.g), b = ToByte(item.color.b), a = ToByte(item.color.a);
         if (a == 0)
@@ -313,6 +486,11 @@ void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevi
             // quad's size first: a map-sized sprite seen up close would cost gigabytes.
             ClipUpright(points, us, vs, clip);
         }
+        // Texture coordinates worked out from rectangles (a trimmed emoji fitted into a box) can miss
+        // 0 or 1 by a rounding error; SDL refuses the whole batch over one coordinate outside 0..1,
+        // and the art would silently not show.
+        for (float* coordinate : { &us[0], &us[1], &vs[0], &vs[1] })
+            *coordinate = ClampUv(*coordinate);
         batchVertices.push_back({ points[0].x, points[0].y, r, g, b, a, us[0], vs[0] });
         batchVertices.push_back({ points[1].x, points[1].y, r, g, b, a, us[1], vs[0] });
         batchVertices.push_back({ points[2].x, points[2].y, r, g, b, a, us[1], vs[1] });

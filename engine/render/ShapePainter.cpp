@@ -1,5 +1,6 @@
 #include "engine/render/ShapePainter.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/render/ImageOps.h"
 
 #include <SDL.h>
@@ -21,14 +22,13 @@ float ShapeParams::Number(const std::string& key, float fallback) const
     if (found == values.end())
         return fallback;
     const std::string& text = found->second;
-    float value = 0.0f;
-    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (code != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    const std::optional<float> value = ParseFloat(text);
+    if (!value) {
         if (error.empty())
             error = "'" + key + "' is not a number: " + text;
         return fallback;
     }
-    return value;
+    return *value;
 }
 
 Color ShapeParams::Colour(const std::string& key, const Color& fallback) const
@@ -217,8 +217,11 @@ Premul ShadeStyled(float d, float t, float shadowDistance, const Style& style)
 }
 
 // Runs a shader over every pixel centre of a surface of nominal size plus padding. The shader gets
-// the point in nominal pixels (origin at the nominal box's top left, y down).
-PaintedShape Rasterize(glm::ivec2 size, int pad, const std::function<Premul(glm::vec2)>& shader)
+// the point in nominal pixels (origin at the nominal box's top left, y down). The shader is a template
+// parameter, not a std::function, so it is inlined into the loop: the world map's ground tiles alone
+// are half a million pixels, painted before the first frame.
+template <class Shader>
+PaintedShape Rasterize(glm::ivec2 size, int pad, const Shader& shader)
 {
     PaintedShape painted;
     painted.size = glm::vec2(size);
@@ -230,7 +233,7 @@ PaintedShape Rasterize(glm::ivec2 size, int pad, const std::function<Premul(glm:
     for (int y = 0; y < surface->h; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
-            const Premul c = shader({ x - pad + 0.5f, y - pad + 0.5f });
+            const Premul c = shader({ static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f });
             if (c.a <= 0.0f) {
                 row[x] = 0;
                 continue;
@@ -260,15 +263,16 @@ PaintedShape PaintRoundedBox(const ShapeParams& params, float defaultRadius, con
     } else {
         size = { Side(params, "w", 256.0f), Side(params, "h", 128.0f) };
     }
-    const float radius = isCircle ? size.x * 0.5f : std::max(0.0f, params.Number("r", defaultRadius));
+    const glm::vec2 extent = glm::vec2(size);
+    const float radius = isCircle ? extent.x * 0.5f : std::max(0.0f, params.Number("r", defaultRadius));
     const Style style = ReadStyle(params, defaultFill, static_cast<float>(std::min(size.x, size.y)));
     const int pad = ShadowPad(style);
-    const glm::vec2 half = glm::vec2(size) * 0.5f;
+    const glm::vec2 half = extent * 0.5f;
     PaintedShape painted = Rasterize(size, pad, [&](glm::vec2 p) {
         const glm::vec2 centred = p - half;
         const float d = SdRoundRect(centred, half, radius);
         const float shadowDistance = style.hasShadow ? SdRoundRect(centred - style.shadowOffset, half, radius) : 0.0f;
-        return ShadeStyled(d, p.y / size.y, shadowDistance, style);
+        return ShadeStyled(d, p.y / extent.y, shadowDistance, style);
     });
     // Corners (radius and border) keep their size when a panel is stretched.
     const float inset = std::min(std::ceil(std::max(radius, style.borderWidth) + 1.0f), std::min(half.x, half.y));
@@ -285,9 +289,10 @@ PaintedShape PaintGradient(const ShapeParams& params)
     const float radius = std::max(0.0f, params.Number("r", 0.0f));
     if (direction != "v" && direction != "h" && params.error.empty())
         params.error = "'dir' must be v or h: " + direction;
-    const glm::vec2 half = glm::vec2(size) * 0.5f;
+    const glm::vec2 extent = glm::vec2(size);
+    const glm::vec2 half = extent * 0.5f;
     PaintedShape painted = Rasterize(size, 0, [&](glm::vec2 p) {
-        const float t = direction == "h" ? p.x / size.x : p.y / size.y;
+        const float t = direction == "h" ? p.x / extent.x : p.y / extent.y;
         const float coverage = radius > 0.0f ? Coverage(SdRoundRect(p - half, half, radius)) : 1.0f;
         return Premul::Of(Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f)), coverage);
     });
@@ -321,11 +326,24 @@ PaintedShape PaintDiamond(const ShapeParams& params)
     const int seed = static_cast<int>(params.Number("seed", 0.0f));
     const float bleed = std::clamp(params.Number("bleed", 0.0f), 0.0f, 4.0f);
     const int pad = ShadowPad(style);
-    const glm::vec2 half = glm::vec2(size) * 0.5f;
+    const glm::vec2 extent = glm::vec2(size);
+    const glm::vec2 half = extent * 0.5f;
+    const float inverseSideLength = 1.0f / glm::length(half);
+    // Far enough from the outline (half a pixel of smoothing plus a margin for rounding), the edge's
+    // coverage is exactly 0 outside and the fill's exactly 1 inside the border, whatever the precise
+    // distance: there the distance to the nearest side's line stands in for it (a rhombus is convex,
+    // so that distance is exact inside and never more than the true one outside), and only the band
+    // along the outline pays for the exact distance.
+    constexpr float SaturatedBeyond = 0.75f;
     return Rasterize(size, pad, [&](glm::vec2 p) {
-        const float d = SdRhombus(p - half, half) - bleed;
+        const glm::vec2 folded = glm::abs(p - half);
+        const float toSide = (folded.x * half.y + folded.y * half.x - half.x * half.y) * inverseSideLength - bleed;
+        if (toSide > SaturatedBeyond && !style.hasShadow)
+            return Premul{};
+        const bool isSaturated = toSide > SaturatedBeyond || toSide < -(style.borderWidth + SaturatedBeyond);
+        const float d = isSaturated ? toSide : SdRhombus(p - half, half) - bleed;
         const float shadowDistance = style.hasShadow ? SdRhombus(p - half - style.shadowOffset, half) : 0.0f;
-        Premul shaded = ShadeStyled(d, p.y / size.y, shadowDistance, style);
+        Premul shaded = ShadeStyled(d, p.y / extent.y, shadowDistance, style);
         if ((grain || grain2) && shaded.a > 0.0f) {
             const int cellX = static_cast<int>(std::floor(p.x)) / grainSize, cellY = static_cast<int>(std::floor(p.y)) / grainSize;
             const float roll = CellNoise(cellX, cellY, seed);
@@ -358,14 +376,15 @@ PaintedShape PaintEllipse(const ShapeParams& params)
 PaintedShape PaintBar(const ShapeParams& params)
 {
     const glm::ivec2 size{ Side(params, "w", 240.0f), Side(params, "h", 28.0f) };
-    const float radius = std::max(0.0f, params.Number("r", size.y * 0.5f));
+    const glm::vec2 extent = glm::vec2(size);
+    const float radius = std::max(0.0f, params.Number("r", extent.y * 0.5f));
     const Color back = params.Colour("back", Color::Rgb(0x1E, 0x22, 0x40, 0x80));
     const Color fill = params.Colour("fill", Color::Rgb(0xFF, 0xB3, 0x47));
     const float value = std::clamp(params.Number("value", 1.0f), 0.0f, 1.0f);
     const std::optional<Color> border = params.Has("border") ? std::optional(params.Colour("border", Color::White())) : std::nullopt;
     const float borderWidth = std::max(0.0f, params.Number("bw", border ? 2.0f : 0.0f));
     const float inset = std::max(borderWidth, params.Number("inset", borderWidth > 0.0f ? borderWidth + 1.0f : 0.0f));
-    const glm::vec2 half = glm::vec2(size) * 0.5f;
+    const glm::vec2 half = extent * 0.5f;
     PaintedShape painted = Rasterize(size, 0, [&](glm::vec2 p) {
         const glm::vec2 centred = p - half;
         const float outer = SdRoundRect(centred, half, radius);
@@ -376,11 +395,11 @@ PaintedShape PaintBar(const ShapeParams& params)
         if (value <= 0.0f)
             return track;
         // The fill is a rounded bar of its own, inset, as wide as the value.
-        const glm::vec2 fillHalf{ std::max(0.0f, (size.x - 2.0f * inset) * value * 0.5f), half.y - inset };
+        const glm::vec2 fillHalf{ std::max(0.0f, (extent.x - 2.0f * inset) * value * 0.5f), half.y - inset };
         const glm::vec2 fillCentre{ inset + fillHalf.x, half.y };
         const float fillDistance = SdRoundRect(p - fillCentre, fillHalf, std::max(0.0f, radius - inset));
         // A soft highlight on the upper half gives the fill some body.
-        const float gloss = 0.18f * (1.0f - SmoothStep(0.0f, 0.55f, p.y / size.y));
+        const float gloss = 0.18f * (1.0f - SmoothStep(0.0f, 0.55f, p.y / extent.y));
         const Color lit = Color::Lerp(fill, Color::White(), gloss).WithAlpha(fill.a);
         return Premul::Of(lit, Coverage(fillDistance)).Over(track);
     });
@@ -392,15 +411,16 @@ PaintedShape PaintCheck(const ShapeParams& params)
 {
     const int side = Side(params, "d", 64.0f);
     const Color stroke = params.Colour("stroke", Color::White());
-    const std::optional<Color> fill = params.Has("fill") ? std::optional(params.Colour("fill", Color::Rgb(0x2B, 0xB3, 0xA3))) : std::nullopt;
-    const float strokeWidth = std::max(1.0f, params.Number("sw", side / 8.0f));
+    const bool hasFill = params.Has("fill");
+    const Color fill = hasFill ? params.Colour("fill", Color::Rgb(0x2B, 0xB3, 0xA3)) : Color();
     const float s = static_cast<float>(side);
+    const float strokeWidth = std::max(1.0f, params.Number("sw", s / 8.0f));
     const glm::vec2 a{ 0.27f * s, 0.53f * s }, b{ 0.43f * s, 0.69f * s }, c{ 0.75f * s, 0.35f * s };
     return Rasterize({ side, side }, 0, [&](glm::vec2 p) {
         const float mark = std::min(SdSegment(p, a, b), SdSegment(p, b, c)) - strokeWidth * 0.5f;
         Premul colour = Premul::Of(stroke, Coverage(mark));
-        if (fill)
-            colour = colour.Over(Premul::Of(*fill, Coverage(glm::length(p - glm::vec2(s * 0.5f)) - s * 0.5f)));
+        if (hasFill)
+            colour = colour.Over(Premul::Of(fill, Coverage(glm::length(p - glm::vec2(s * 0.5f)) - s * 0.5f)));
         return colour;
     });
 }
@@ -411,15 +431,16 @@ PaintedShape PaintStar(const ShapeParams& params)
     const Style style = ReadStyle(params, Color::Rgb(0xFF, 0xD5, 0x4A), static_cast<float>(side));
     const float inner = std::clamp(params.Number("inner", 0.45f), 0.1f, 1.0f);
     const int pad = ShadowPad(style);
-    const float radius = side * 0.5f;
+    const float s = static_cast<float>(side);
+    const float radius = s * 0.5f;
     // The star's outline has sharp tips; a small rounding keeps them from aliasing.
-    const float rounding = std::max(1.0f, side / 40.0f);
+    const float rounding = std::max(1.0f, s / 40.0f);
     const glm::vec2 centre{ radius, radius * 1.06f };
     return Rasterize({ side, side }, pad, [&](glm::vec2 p) {
         const float d = SdStar5(p - centre, radius - rounding - 1.0f, inner) - rounding;
         const float shadowDistance =
             style.hasShadow ? SdStar5(p - centre - style.shadowOffset, radius - rounding - 1.0f, inner) - rounding : 0.0f;
-        return ShadeStyled(d, p.y / side, shadowDistance, style);
+        return ShadeStyled(d, p.y / s, shadowDistance, style);
     });
 }
 
@@ -428,13 +449,14 @@ PaintedShape PaintHeart(const ShapeParams& params)
     const int side = Side(params, "d", 64.0f);
     const Style style = ReadStyle(params, Color::Rgb(0xFF, 0x6B, 0x81), static_cast<float>(side));
     const int pad = ShadowPad(style);
-    const float unit = side / 1.25f; // pixels per heart unit
+    const float s = static_cast<float>(side);
+    const float unit = s / 1.25f; // pixels per heart unit
     const auto heart = [&](glm::vec2 p) {
-        const glm::vec2 local{ (p.x - side * 0.5f) / unit, (side * 0.93f - p.y) / unit };
+        const glm::vec2 local{ (p.x - s * 0.5f) / unit, (s * 0.93f - p.y) / unit };
         return SdHeart(local) * unit;
     };
     return Rasterize({ side, side }, pad, [&](glm::vec2 p) {
-        return ShadeStyled(heart(p), p.y / side, style.hasShadow ? heart(p - style.shadowOffset) : 0.0f, style);
+        return ShadeStyled(heart(p), p.y / s, style.hasShadow ? heart(p - style.shadowOffset) : 0.0f, style);
     });
 }
 

@@ -228,7 +228,8 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
         const float height = params.Number("size", 0.0f);
         if (height > 0.0f && std::lround(height) != rendered->h) {
             const int targetHeight = static_cast<int>(std::clamp(std::round(height), 1.0f, 1024.0f));
-            const int targetWidth = std::max(1, static_cast<int>(std::lround(rendered->w * (float(targetHeight) / rendered->h))));
+            const float shrink = static_cast<float>(targetHeight) / static_cast<float>(rendered->h);
+            const int targetWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(rendered->w) * shrink)));
             SDL_Surface* resized = ImageOps::Resize(rendered, targetWidth, targetHeight);
             SDL_FreeSurface(rendered);
             rendered = resized;

@@ -1,5 +1,47 @@
 #include "engine/text/FontLocator.h"
 
+#ifdef __EMSCRIPTEN__
+
+#include <string>
+#include <system_error>
+
+namespace Engine {
+
+// The browser has no fontconfig: the web build ships the faces it uses in /fonts, under the file
+// names their families use on Debian ("DejaVu Sans" bold -> DejaVuSans-Bold.ttf, condensed ->
+// DejaVuSansCondensed-Bold.ttf), and a face is found by building that name.
+FontLocator::FontLocator() = default;
+FontLocator::~FontLocator() = default;
+
+std::filesystem::path FontLocator::Find(std::string_view family, bool isBold, bool isItalic, Width width) const
+{
+    std::string stem;
+    for (const char letter : family) {
+        if (letter != ' ')
+            stem += letter;
+    }
+    if (width == Width::Condensed)
+        stem += "Condensed";
+    const char* styles[2] = { "", "" };
+    if (isBold && isItalic)
+        styles[0] = "-BoldOblique", styles[1] = "-BoldItalic";
+    else if (isBold)
+        styles[0] = styles[1] = "-Bold";
+    else if (isItalic)
+        styles[0] = "-Oblique", styles[1] = "-Italic";
+    for (const char* style : styles) {
+        const std::filesystem::path file = std::filesystem::path("/fonts") / (stem + style + ".ttf");
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            return file;
+    }
+    return {};
+}
+
+} // namespace Engine
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
@@ -79,3 +121,5 @@ std::filesystem::path FontLocator::Find(std::string_view family, bool isBold, bo
 }
 
 } // namespace Engine
+
+#endif

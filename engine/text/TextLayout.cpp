@@ -135,7 +135,7 @@ public:
     float EmojiHeight(const StyleKey& style)
     {
         TTF_Font* font = FontOf(style);
-        return font ? static_cast<float>(TTF_FontHeight(font)) : style.pixelSize * 1.17f;
+        return font ? static_cast<float>(TTF_FontHeight(font)) : static_cast<float>(style.pixelSize) * 1.17f;
     }
 
     void Split(const RichTextDocument& document)
@@ -248,7 +248,7 @@ public:
                     count = std::clamp(count, 1, static_cast<int>(points.size()));
                     if (count >= static_cast<int>(points.size()))
                         break;
-                    const size_t cut = points[count].offset;
+                    const size_t cut = points[static_cast<size_t>(count)].offset;
                     Chunk head = piece;
                     head.text = piece.text.substr(0, cut);
                     head.width = TextWidth(head.style, head.text);
@@ -351,7 +351,7 @@ public:
             top += height;
         }
         layout.size = { blockWidth, top };
-        layout.padding = std::ceil(largestPixelSize * 0.25f) + 1.0f;
+        layout.padding = std::ceil(static_cast<float>(largestPixelSize) * 0.25f) + 1.0f;
         return layout;
     }
 

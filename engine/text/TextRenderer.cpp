@@ -184,8 +184,8 @@ void TextRenderer::Draw(DrawList& list, const DrawItem& base, const Rect& labelR
     const float scale = layout.renderScale;
     DrawItem item = base;
     item.texture = rendered.get();
-    const float width = rendered->GetWidth() / scale;
-    const float height = rendered->GetHeight() / scale;
+    const float width = static_cast<float>(rendered->GetWidth()) / scale;
+    const float height = static_cast<float>(rendered->GetHeight()) / scale;
     const float top = block.YMax() - textureOffset.y / scale;
     item.rect = { block.x + textureOffset.x / scale, top - height, width, height };
     item.uv = { 0.0f, 0.0f, 1.0f, 1.0f };
@@ -201,7 +201,7 @@ std::optional<std::string> TextRenderer::FindLinkAt(const glm::vec2& localPoint,
     const int index = laidOut.FindLinkAt(blockPixel);
     if (index < 0 || index >= static_cast<int>(laidOut.links.size()))
         return std::nullopt;
-    return laidOut.links[index];
+    return laidOut.links[static_cast<size_t>(index)];
 }
 
 } // namespace Engine

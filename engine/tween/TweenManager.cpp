@@ -187,9 +187,11 @@ size_t TweenManager::GetActiveCount() const
 {
     size_t count = 0;
     for (const auto& tween : running)
-        count += tween->IsActive() ? 1 : 0;
+        if (tween->IsActive())
+            ++count;
     for (const Queued& entry : queued)
-        count += entry.tween && entry.tween->IsActive() ? 1 : 0;
+        if (entry.tween && entry.tween->IsActive())
+            ++count;
     return count;
 }
 

@@ -4,22 +4,19 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Prefab.h"
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldRules.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/UnreadableValues.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/currency/managers/CurrencyManager.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/game_state/GameStateManager.h"
-#include "game/merge/BoardRecordJson.h"
+#include "game/merge/BoardMessages.h"
 #include "game/merge/BoardRecordRestore.h"
 #include "game/merge/BoardSpace.h"
 #include "game/merge/MergeLevelDefinitions.h"
@@ -38,29 +35,20 @@
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace Modules::Game::Merge {
-namespace {
-
-const MergeLevelDefinitions& EmptyTable()
-{
-    static const MergeLevelDefinitions table;
-    return table;
-}
-
-} // namespace
-
 MergeGameManager* MergeGameManager::Instance = nullptr;
+
+MergeGameManager::MergeGameManager()
+{
+    xpPresenter.onLevelReached = [this](int level) { OnLevelReached(level); };
+}
 
 void MergeGameManager::OnCreate() { FindBoardParts(); }
 
 TileManager* MergeGameManager::GetTileManager() const { return tileManager.Get(); }
 MergeQuestManager* MergeGameManager::GetQuestManager() const { return questManager.Get(); }
 Supply* MergeGameManager::GetSupply() const { return supplyButton.Get(); }
-Resource* MergeGameManager::GetHeldResource() const { return heldResource.Get(); }
-Resource* MergeGameManager::GetLastClickedResource() const { return lastClickedResource.Get(); }
 
 void MergeGameManager::FindBoardParts()
 {
@@ -120,12 +108,9 @@ void MergeGameManager::StartGame(bool isFirstLaunch)
     if (Supply* supply = supplyButton.Get())
         supply->Initialize();
     StartTutorial();
-    ShowXpBar(currentLevel, xp);
-    // XP that a cut-short animation never showed (or a record whose level lags behind its XP) is
+    // XP that a cut-short count never showed (or a record whose level lags behind its XP) is
     // counted up now, levels included.
-    const int levelEnd = levelDefinitions ? levelDefinitions->GetTotalRequiredXPForLevel(currentLevel + 1) : INT_MAX;
-    if (xpTarget != xp || (levelDefinitions && xpTarget >= levelEnd && currentLevel < MostMergeLevel))
-        SetXP(xpTarget);
+    xpPresenter.ShowAtStart();
     Save();
 }
 
@@ -134,7 +119,7 @@ void MergeGameManager::StartTutorial()
     MergeTutorial* guide = tutorial.Get();
     if (!guide)
         return;
-    switch (mergeGameState.tutorialStage) {
+    switch (boardRecord.Get().tutorialStage) {
     case 0:
         guide->StartTutorial();
         break;
@@ -149,20 +134,12 @@ void MergeGameManager::StartTutorial()
 
 void MergeGameManager::Load()
 {
-    Engine::Log::Info(std::string("loadedOnce: ") + (loadedOnce ? "true" : "false"));
+    Engine::Log::Info(BoardMessages::LoadedOnce(loadedOnce));
     if (loadedOnce)
         return;
     const BoardLimits limits = MakeLimits();
-    std::optional<MergeGameState> stored;
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    if (const auto text = Engine::FindStoredText(store, MergeGameState::StoreKey)) {
-        Engine::Log::Info("We got this bro");
-        stored = ReadBoardRecord(*text);
-        // The starter board replaces a record that cannot be read at all; the record is kept.
-        if (!stored)
-            Engine::KeepUnreadableValue(store, MergeGameState::StoreKey, "not a readable board record");
-    }
-    Engine::Log::Info(std::string("Board record read: ") + (stored ? "yes" : "no"));
+    std::optional<MergeGameState> stored = BoardRecordKeeper::ReadStored();
+    Engine::Log::Info(BoardMessages::RecordRead(stored.has_value()));
 
     // Items left from an earlier board go first, and the tiles start over, so nothing of a move that
     // was under way survives into the loaded board.
@@ -178,26 +155,18 @@ void MergeGameManager::Load()
         tiles->ResetTiles();
     }
 
-    if (stored) {
-        mergeGameState = RestoreBoardRecord(std::move(*stored), limits);
-    } else {
-        Engine::Log::Info("It was null");
-        mergeGameState = MakeNewBoardRecord(starterTileMapData.get(), limits);
-    }
-    hasRecord = true;
-    currentLevel = mergeGameState.level;
-    xp = mergeGameState.xp;
-    xpTarget = xp;
-    shownXp = xp;
+    boardRecord.Adopt(std::move(stored), starterTileMapData.get(), limits);
+    const MergeGameState& record = boardRecord.Get();
+    xpPresenter.Reset(record.level, record.xp);
     if (MergeQuestManager* quests = questManager.Get())
         for (size_t i = 0; i < quests->slots.size(); ++i)
             if (MergeQuestSlot* slot = quests->slots[i].Get())
-                slot->currentSlotLevel = mergeGameState.slotLevels[i];
+                slot->currentSlotLevel = record.slotLevels[i];
     if (MergeQuestManager* quests = questManager.Get())
         quests->CheckForUpdate();
 
-    for (size_t i = 0; i < mergeGameState.resourceDataObjects.size(); ++i) {
-        const ResourceDataObject& entry = mergeGameState.resourceDataObjects[i];
+    for (size_t i = 0; i < record.resourceDataObjects.size(); ++i) {
+        const ResourceDataObject& entry = record.resourceDataObjects[i];
         if (entry.IsEmpty())
             continue;
         const ResourceClass* itemClass = resourceClasses.FindByName(entry.resourceName);
@@ -207,33 +176,21 @@ void MergeGameManager::Load()
                                              entry.isShadowed, nullptr, glm::vec2(0.0f));
         if (item)
             item->isActive = true;
-        Engine::Log::Info("Instantiating!");
+        Engine::Log::Info(BoardMessages::ItemCreated);
     }
     loadedOnce = true;
 }
 
 void MergeGameManager::Save()
 {
-    if (!hasRecord)
-        return;
-    mergeGameState.lastSaveTime = Engine::Calendar::Now();
-    // XP still being counted up on the bar is saved as gained; the level catches up on the next
-    // start, so leaving the board within a second of a merge loses nothing.
-    mergeGameState.xp = std::max(mergeGameState.xp, xpTarget);
-    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
-    store.BeginBatch();
-    store.SetString(MergeGameState::StoreKey, WriteBoardRecord(mergeGameState));
     // Balances that were never read from the store are not written: a board saved before the game
     // state was loaded must not put the default balances over the player's.
     // Nor while a quest runs: saves of all game state are held back then, and the balances hold the
     // quest's price, which must not be stored without the quest's completion.
     const bool areSavesHeld = gameStateManager && gameStateManager->AreSavesHeld();
-    if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get();
-        currencies && currencies->IsLoaded() && !areSavesHeld)
-        currencies->SaveGameState();
-    store.Save();
-    if (!store.EndBatch())
-        Engine::Log::Error("Could not save the merge board");
+    Framework::Currency::Managers::CurrencyManager* currencies = balances.Get();
+    const bool isStoringBalances = currencies && currencies->IsLoaded() && !areSavesHeld;
+    boardRecord.Save(xpPresenter.GetTarget(), isStoringBalances ? currencies : nullptr);
 }
 
 void MergeGameManager::CreditReward(int currencyId, int amount)
@@ -268,7 +225,7 @@ Resource* MergeGameManager::InstantiateResource(const ResourceData& resourceData
     Engine::SceneObject& object = GetScene().Instantiate(*resourcePrefab, resourceHolder.Get());
     Resource* resource = object.FindComponent<Resource>();
     if (!resource) {
-        Engine::Log::Error("The item template has no Resource");
+        Engine::Log::Error(BoardMessages::TemplateWithoutItem);
         GetScene().Destroy(object);
         return nullptr;
     }
@@ -320,7 +277,7 @@ void MergeGameManager::RemoveResource(const Engine::Ref<Resource>& handle, int l
 {
     Resource* resource = handle.Get();
     if (!resource || resource->IsDestroyRequested()) {
-        Engine::Log::Error("Couldn't find item to remove from " + std::to_string(lastTileIndex));
+        Engine::Log::Error(BoardMessages::ItemToRemoveMissing(lastTileIndex));
         return;
     }
     const int tileIndex = resource->holderTileIndex;
@@ -339,80 +296,25 @@ void MergeGameManager::RemoveResource(const Engine::Ref<Resource>& handle, int l
         if (tileManager)
             tileManager->ClearTileRecord(tileIndex);
         else
-            mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
-        Engine::Log::Info("Tile record " + std::to_string(tileIndex) + ": " +
-                          mergeGameState.resourceDataObjects[static_cast<size_t>(tileIndex)].resourceName);
+            boardRecord.ClearTile(tileIndex);
+        Engine::Log::Info(BoardMessages::TileRecord(
+            tileIndex, boardRecord.Get().resourceDataObjects[static_cast<size_t>(tileIndex)].resourceName));
     }
 }
 
 // Section: XP and level.
 
-void MergeGameManager::AddXP(int gain)
+void MergeGameManager::OnLevelReached(int level)
 {
-    SetXP(static_cast<int>(std::clamp<long long>(static_cast<long long>(xpTarget) + gain, 0, INT_MAX)));
-}
-
-void MergeGameManager::SetXP(int value)
-{
-    xpTarget = value;
-    // One animation carries the bar: a new gain restarts it from what the bar shows now toward the
-    // new target, so overlapping gains add up and no level is paid twice.
-    if (!xpAnimation.IsNull())
-        StopRoutine(xpAnimation);
-    xp = shownXp;
-    xpAnimation = {};
-    if (IsActiveAndEnabled())
-        xpAnimation = StartRoutine(UpdateXPBar(value));
-}
-
-void MergeGameManager::ShowXpBar(int level, int shown)
-{
-    shownXp = shown;
-    shownProgress = XpProgress::Make(levelDefinitions ? *levelDefinitions : EmptyTable(), level, shown);
-    if (Engine::Label* label = levelText.Get())
-        label->SetText(std::to_string(level));
-    if (Engine::Label* label = xpText.Get())
-        label->SetText(shownProgress.GetText());
-    if (Engine::Image* bar = xpBar.Get())
-        bar->SetFillAmount(shownProgress.fill);
-    onXpBarChanged.Invoke();
-}
-
-Engine::Routine MergeGameManager::UpdateXPBar(int newXP)
-{
-    const MergeLevelDefinitions& table = levelDefinitions ? *levelDefinitions : EmptyTable();
-    for (double t = 0.0;; t += Engine::Time::DeltaTime()) {
-        const double progress = std::min(t, 1.0);
-        const int shown = static_cast<int>(std::lround(xp + (static_cast<double>(newXP) - xp) * progress));
-        bool isLevelUp = false;
-        if (currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel()) {
-            ++currentLevel;
-            isLevelUp = true;
-        }
-        ShowXpBar(currentLevel, shown);
-        mergeGameState.level = currentLevel;
-        mergeGameState.xp = shown;
-        if (isLevelUp) {
-            // The level's coins are paid the moment it is reached and saved with it; the popup only
-            // shows them.
-            CreditReward(Framework::Currency::Managers::CurrencyManager::Coins, table.GetCoinRewardForLevel(currentLevel));
-            Save();
-            Engine::Audio::PlayOneShot("levelup");
-            onLevelUp.Invoke(currentLevel);
-            if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
-                popups->Show("mergeLevelUp",
-                             std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(currentLevel));
-        }
-        // A gain of several levels goes on one level per frame after the second is over.
-        const bool isMoreLevelPending =
-            currentLevel < MostMergeLevel && XpProgress::Make(table, currentLevel, shown).ReachesNextLevel();
-        if (progress >= 1.0 && !isMoreLevelPending) {
-            xp = newXP;
-            xpAnimation = {};
-            co_return;
-        }
-        co_await Engine::NextFrame{};
-    }
+    // The level's coins are paid the moment it is reached and saved with it; the popup only shows
+    // them.
+    const MergeLevelDefinitions* table = levelDefinitions.get();
+    CreditReward(Framework::Currency::Managers::CurrencyManager::Coins, table ? table->GetCoinRewardForLevel(level) : 0);
+    Save();
+    Engine::Audio::PlayOneShot("levelup");
+    onLevelUp.Invoke(level);
+    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+        popups->Show("mergeLevelUp", std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(level));
 }
 
 // Section: input.
@@ -421,151 +323,7 @@ void MergeGameManager::OnUpdate()
 {
     if (!loadedOnce || !tileManager)
         return;
-    ReadInput();
-    HandleHeldAndDropped();
-}
-
-void MergeGameManager::StopClickSequence()
-{
-    if (!clickedOnResource.IsNull())
-        StopRoutine(clickedOnResource);
-    clickedOnResource = {};
-}
-
-bool MergeGameManager::IsPointerOnInterface()
-{
-    if (Engine::EventSystem::IsPointerOverUI())
-        return true;
-    if (!popupManager)
-        popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
-    const auto* popups = popupManager.Get();
-    return popups && popups->IsAnyPopupVisible();
-}
-
-void MergeGameManager::ReadInput()
-{
-    // What lies under the pointer matters only while it is down or just went up; one ray serves all
-    // three lookups.
-    const bool isPointerDown = BoardSpace::GetPointerDown();
-    const bool isPointerUp = BoardSpace::GetPointerUp();
-    std::vector<Engine::Collider2D*> hits;
-    if (isPointerDown || isPointerUp || BoardSpace::IsPointerHeld())
-        hits = BoardSpace::GetCollidersUnderPointer();
-    Resource* under = BoardSpace::Pick<Resource>(hits);
-    tileBelowPointer = BoardSpace::Pick<Tile>(hits);
-    Tile* underItemTile = under ? tileManager->FindTile(under->holderTileIndex) : nullptr;
-    tileBelowPointerToDrag = underItemTile ? underItemTile : tileBelowPointer.Get();
-
-    if (isPointerDown) {
-        // A press on a control or on an open popup belongs to the interface, not to the board below.
-        Tile* tile = IsPointerOnInterface() ? nullptr
-                                            : (tileBelowPointerToDrag ? tileBelowPointerToDrag.Get() : tileBelowPointer.Get());
-        if (tile) {
-            Resource* item = tile->GetResourceHeld();
-            // Only a settled item can be taken: not one gliding (thrown, pushed, or flying into an
-            // order), not one shrinking away, and not one on a tile that a move is heading into.
-            if (item && !item->isShadowed && item->isActive && tile->isActive && item->IsSettled() &&
-                BoardSpace::CanBeClicked()) {
-                if (!clickedOnResource.IsNull()) {
-                    StopClickSequence();
-                    Engine::Log::Info("Stopped");
-                    if (Resource* last = lastClickedResource.Get())
-                        last->AddSortingOrder(-2);
-                }
-                clickedOnResource = StartRoutine(ClickedOnResource(Engine::Ref<Resource>(item)));
-            } else {
-                heldResource = nullptr;
-            }
-        }
-    } else if (isPointerUp) {
-        if (!clickedOnResource.IsNull()) {
-            StopClickSequence();
-            if (Resource* last = lastClickedResource.Get()) {
-                last->AddSortingOrder(-2);
-                if (last->IsSource())
-                    last->ThrowOutItem();
-            }
-        } else if (!smoothlyPlaceItemToCursor.IsNull()) {
-            droppedResource = lastClickedResource;
-            StopRoutine(smoothlyPlaceItemToCursor);
-            smoothlyPlaceItemToCursor = {};
-        } else {
-            droppedResource = heldResource;
-        }
-        heldResource = nullptr;
-    }
-    trashCanUnderPointer = BoardSpace::Pick<TrashCan>(hits);
-}
-
-void MergeGameManager::HandleHeldAndDropped()
-{
-    if (Resource* held = heldResource.Get(); held && !held->isShadowed) {
-        held->Hold();
-        return;
-    }
-    Resource* dropped = droppedResource.Get();
-    droppedResource = nullptr;
-    if (!dropped)
-        return;
-    const float d = glm::length(originalViewPortPos - BoardSpace::GetPointerViewportPosition());
-    if (trashCanUnderPointer) {
-        TrashResource(*dropped);
-        return;
-    }
-    Tile* target = nullptr;
-    if (!tileBelowPointer)
-        target = tileManager->SearchForClosestFreeTile(dropped->GetTransform().GetPosition());
-    else if (d > 0.01f)
-        target = tileBelowPointer.Get();
-    else
-        target = tileManager->FindTile(dropped->holderTileIndex);
-    dropped->Drop(target);
-}
-
-Engine::Routine MergeGameManager::ClickedOnResource(Engine::Ref<Resource> resource)
-{
-    lastClickedResource = resource;
-    double elapsed = 0.0;
-    originalViewPortPos = BoardSpace::GetPointerViewportPosition();
-    if (resource)
-        resource->AddSortingOrder(2);
-    while (Resource* item = resource.Get()) {
-        Tile* dragTile = tileBelowPointerToDrag.Get();
-        if (dragTile && (elapsed >= holdTimeBeforeGrabbing || dragTile->index != item->holderTileIndex)) {
-            ShowTrashCan();
-            smoothlyPlaceItemToCursor = StartRoutine(SmoothlyPlaceResourceToPointer(resource));
-            if (Tile* own = tileManager ? tileManager->FindTile(item->holderTileIndex) : nullptr)
-                own->SetResourceHeld(nullptr);
-            clickedOnResource = {};
-            co_return;
-        }
-        elapsed += Engine::Time::DeltaTime();
-        co_await Engine::NextFrame{};
-    }
-    clickedOnResource = {};
-}
-
-Engine::Routine MergeGameManager::SmoothlyPlaceResourceToPointer(Engine::Ref<Resource> resource)
-{
-    if (!resource)
-        co_return;
-    const glm::vec3 start = resource->GetTransform().GetPosition();
-    // The item reaches the pointer in a tenth of a second, wherever on the screen the press was.
-    constexpr double speed = 10.0;
-    double t = 0.0;
-    while (Resource* item = resource.Get()) {
-        if (t > 1.0) {
-            smoothlyPlaceItemToCursor = {};
-            heldResource = resource;
-            co_return;
-        }
-        const glm::vec2 pointer = BoardSpace::GetPointerWorldPosition();
-        const glm::vec2 position = glm::vec2(start) + (pointer - glm::vec2(start)) * static_cast<float>(t);
-        item->GetTransform().SetPosition(glm::vec3(position, 0.0f));
-        t += Engine::Time::DeltaTime() * speed;
-        co_await Engine::NextFrame{};
-    }
-    smoothlyPlaceItemToCursor = {};
+    input.Update();
 }
 
 // Section: the trash can.
@@ -621,24 +379,14 @@ void MergeGameManager::ReturnToHome()
         modes->SwitchTo("main");
 }
 
-bool MergeGameManager::IsInPlayersHand(const Resource& resource) const
-{
-    const bool isPressedOrPicked = !clickedOnResource.IsNull() || !smoothlyPlaceItemToCursor.IsNull();
-    return heldResource.Get() == &resource || droppedResource.Get() == &resource ||
-           (isPressedOrPicked && lastClickedResource.Get() == &resource);
-}
-
 void MergeGameManager::ResetProgress()
 {
     // The XP bar stops first: a count still running from before the reset would write the old XP
     // into the new board.
-    if (!xpAnimation.IsNull())
-        StopRoutine(xpAnimation);
-    xpAnimation = {};
+    xpPresenter.Stop();
     // A reset starts the board anew from the starter layout: the stored board goes too, or the
     // reset would only reload it.
-    Engine::PreferenceStore::Current().DeleteKey(MergeGameState::StoreKey);
-    hasRecord = false;
+    boardRecord.Discard();
     loadedOnce = false;
     StartGame(true);
 }
@@ -660,15 +408,8 @@ void MergeGameManager::Quit()
 void MergeGameManager::OnDisable()
 {
     // Hiding the board mid-drag puts the item back on its tile instead of leaving it in the air.
-    Resource* inHand = heldResource ? heldResource.Get()
-                                    : (!smoothlyPlaceItemToCursor.IsNull() ? lastClickedResource.Get() : nullptr);
-    StopClickSequence();
-    smoothlyPlaceItemToCursor = {};
-    xpAnimation = {};
-    heldResource = nullptr;
-    droppedResource = nullptr;
-    if (inHand && !inHand->IsDestroyRequested())
-        inHand->Drop(nullptr);
+    xpPresenter.OnRoutinesStopped();
+    input.Cancel();
 }
 
 void MergeGameManager::OnDestroy()

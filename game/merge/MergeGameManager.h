@@ -4,9 +4,12 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/merge/BoardInputController.h"
+#include "game/merge/BoardRecordKeeper.h"
 #include "game/merge/MergeGameState.h"
 #include "game/merge/ResourceCatalog.h"
 #include "game/merge/ResourceData.h"
+#include "game/merge/XpBarPresenter.h"
 #include "game/merge/XpProgress.h"
 
 #include <glm/glm.hpp>
@@ -56,6 +59,8 @@ struct MergeQuest;
 // trashed or dropped on a tile) -> idle. A release while pressed is a short press.
 class MergeGameManager : public Engine::Component {
 public:
+    MergeGameManager();
+
     // Section: authored.
     std::shared_ptr<const MergeLevelDefinitions> levelDefinitions;
     std::shared_ptr<const MergeTileMapData> starterTileMapData;
@@ -86,8 +91,9 @@ public:
     // what the board just spent is stored together with the spend or not at all.
     void Save();
     bool IsLoaded() const { return loadedOnce; }
-    MergeGameState& GetRecord() { return mergeGameState; }
-    const MergeGameState& GetRecord() const { return mergeGameState; }
+    // The board record, read-only; it is changed through its keeper's narrow operations.
+    const MergeGameState& GetRecord() const { return boardRecord.Get(); }
+    BoardRecordKeeper& GetBoardRecord() { return boardRecord; }
     const ResourceCatalog& GetCatalog() const { return resourceClasses; }
     TileManager* GetTileManager() const;
     MergeQuestManager* GetQuestManager() const;
@@ -105,14 +111,14 @@ public:
 
     // Section: XP and level.
     // The latest XP target; writing starts the bar's animation toward it.
-    int GetXP() const { return xpTarget; }
-    void SetXP(int value);
-    void AddXP(int gain);
-    int GetCurrentLevel() const { return currentLevel; }
+    int GetXP() const { return xpPresenter.GetTarget(); }
+    void SetXP(int value) { xpPresenter.SetTarget(value); }
+    void AddXP(int gain) { xpPresenter.Add(gain); }
+    int GetCurrentLevel() const { return xpPresenter.GetLevel(); }
     // What the bar shows now.
-    const XpProgress& GetShownProgress() const { return shownProgress; }
-    int GetShownXP() const { return shownXp; }
-    bool IsXpAnimationRunning() const { return !xpAnimation.IsNull(); }
+    const XpProgress& GetShownProgress() const { return xpPresenter.GetShownProgress(); }
+    int GetShownXP() const { return xpPresenter.GetShownXp(); }
+    bool IsXpAnimationRunning() const { return xpPresenter.IsCounting(); }
 
     // Section: orders and rewards.
     const MergeQuest* lastCompletedQuest = nullptr;
@@ -132,13 +138,19 @@ public:
     void SetCatalog(ResourceCatalog catalog);
 
     // Section: the interaction, for the screen and tests.
-    Resource* GetHeldResource() const;
-    Resource* GetLastClickedResource() const;
-    bool IsPressPending() const { return !clickedOnResource.IsNull(); }
-    bool IsPickUpGlideRunning() const { return !smoothlyPlaceItemToCursor.IsNull(); }
+    const BoardInputController& GetInput() const { return input; }
+    Resource* GetHeldResource() const { return input.GetHeldResource(); }
+    Resource* GetLastClickedResource() const { return input.GetLastClickedResource(); }
+    bool IsPressPending() const { return input.GetState() == BoardInputController::State::Pressed; }
+    bool IsPickUpGlideRunning() const { return input.GetState() == BoardInputController::State::PickingUp; }
     // Pressed, being picked up, held or just let go: the item belongs to the player's gesture.
-    bool IsInPlayersHand(const Resource& resource) const;
+    bool IsInPlayersHand(const Resource& resource) const { return input.IsInPlayersHand(resource); }
+
+    // Section: the trash can, shown while an item is in hand.
+    void ShowTrashCan();
     void HideTrashCan();
+    // The item glides into the can and is removed there; the board is saved.
+    void TrashResource(Resource& resource);
 
     static void Reflect(Engine::TypeBuilder<MergeGameManager>& type);
 
@@ -154,45 +166,21 @@ private:
     BoardLimits MakeLimits() const;
     void StartTutorial();
     void FindBoardParts();
-    void ReadInput();
-    bool IsPointerOnInterface();
-    void HandleHeldAndDropped();
-    void TrashResource(Resource& resource);
-    void ShowTrashCan();
-    void ShowXpBar(int level, int xp);
-    Engine::Routine ClickedOnResource(Engine::Ref<Resource> resource);
-    Engine::Routine SmoothlyPlaceResourceToPointer(Engine::Ref<Resource> resource);
-    Engine::Routine UpdateXPBar(int newXP);
-    void StopClickSequence();
+    void OnLevelReached(int level);
 
     ResourceCatalog resourceClasses;
     bool isCatalogGiven = false;
-    MergeGameState mergeGameState;
-    bool hasRecord = false;
+    BoardRecordKeeper boardRecord;
     bool loadedOnce = false;
-    int xp = 0;         // total XP the running animation started from (or settled at)
-    int xpTarget = 0;   // the latest target
-    int shownXp = 0;
-    int currentLevel = 1;
-    XpProgress shownProgress;
+    XpBarPresenter xpPresenter{ *this, { levelDefinitions, levelText, xpText, xpBar }, boardRecord, onXpBarChanged };
 
     Engine::Ref<TileManager> tileManager;
     Engine::Ref<MergeQuestManager> questManager;
     Engine::Ref<Supply> supplyButton;
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> balances;
     Engine::Ref<Framework::GameState::Managers::GameStateManager> gameStateManager;
-    Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 
-    Engine::RoutineHandle clickedOnResource;
-    Engine::RoutineHandle smoothlyPlaceItemToCursor;
-    Engine::RoutineHandle xpAnimation;
-    glm::vec2 originalViewPortPos{ 0.0f };
-    Engine::Ref<Resource> heldResource;
-    Engine::Ref<Resource> droppedResource;
-    Engine::Ref<Resource> lastClickedResource;
-    Engine::Ref<Tile> tileBelowPointer;
-    Engine::Ref<Tile> tileBelowPointerToDrag;
-    Engine::Ref<TrashCan> trashCanUnderPointer;
+    BoardInputController input{ *this };
     Engine::Ref<Engine::Animator> trashCanAnimator; // "Activate" when it eats an item; "HoveredOver" is reset then
 };
 

@@ -37,12 +37,11 @@ void MergeQuestManager::CheckForUpdate()
                 live->CheckForUpdate();
         MergeGameManager* manager = GetScene().FindFirst<MergeGameManager>();
         if (manager) {
-            std::vector<int>& levels = manager->GetRecord().slotLevels;
-            if (levels.size() < slots.size())
-                levels.resize(slots.size(), 1);
+            BoardRecordKeeper& record = manager->GetBoardRecord();
+            record.ReserveSlots(slots.size());
             for (size_t i = 0; i < slots.size(); ++i)
                 if (const MergeQuestSlot* live = slots[i].Get())
-                    levels[i] = live->currentSlotLevel;
+                    record.SetSlotLevel(i, live->currentSlotLevel);
         }
     } while (isUpdateRequested);
     isUpdating = false;

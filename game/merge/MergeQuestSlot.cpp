@@ -184,8 +184,8 @@ void MergeQuestSlot::OnClick()
         manager->RemoveResourceFromSortedList(*resource);
         // The board record lets go of the item at once: the reward is paid before it lands, and a
         // board saved in between must not hand the same items out again.
-        if (ResourceDataObject* saved = resource->FindSavedData())
-            *saved = ResourceDataObject();
+        if (resource->FindSavedData())
+            manager->GetBoardRecord().ClearTile(resource->holderTileIndex);
         resource->MarkLeaving();
         const double seconds = 3.0 * BoardSpace::ViewportDistance(resource->GetTransform().GetPosition(), slotPosition);
         ++*inFlight;

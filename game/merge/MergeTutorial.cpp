@@ -142,7 +142,7 @@ void MergeTutorial::ResetRun()
 void MergeTutorial::SetStage(int stage)
 {
     if (MergeGameManager* manager = mergeManager.Get())
-        manager->GetRecord().tutorialStage = stage;
+        manager->GetBoardRecord().SetTutorialStage(stage);
 }
 
 // Section: listeners and actions.
@@ -173,6 +173,11 @@ void MergeTutorial::SetHoleMaskCollider()
     const glm::vec2 maskSize = mask && mask->GetSize() != glm::vec2(0.0f) ? mask->GetSize() : glm::vec2(1.0f);
     collider->size = maskSize;
     collider->offset = glm::vec2(0.0f);
+}
+
+bool MergeTutorial::IsGuiding() const
+{
+    return chapter >= 0 && chapter < FinalChapterNumber && GetSceneObject().IsActiveInHierarchy();
 }
 
 // Section: the chapters.

@@ -58,7 +58,7 @@ int Resource::GetXpByMerge() const { return GetCurrentTier().xpByMerge; }
 
 bool Resource::IsSource() const { return resourceClass && resourceClass->HasLevel(level) && GetCurrentTier().isSource; }
 
-ResourceDataObject* Resource::FindSavedData() const
+const ResourceDataObject* Resource::FindSavedData() const
 {
     MergeGameManager* manager = FindManager();
     if (!manager || holderTileIndex < 0 || holderTileIndex >= MergeGameState::TileCount)
@@ -215,8 +215,8 @@ void Resource::SetResourcesInHold(int value)
     } else if (value < GetResourcesInHold()) {
         resourcesInHold.erase(resourcesInHold.begin(), resourcesInHold.begin() + (GetResourcesInHold() - value));
     }
-    if (ResourceDataObject* saved = FindSavedData())
-        saved->resourcesInHold = value;
+    if (FindSavedData())
+        FindManager()->GetBoardRecord().SetTileHold(holderTileIndex, value);
     SetCollectableAnimation(value != 0);
 }
 
@@ -255,11 +255,13 @@ void Resource::SetSourceData()
     if (!IsSource())
         return;
     // An item without a tile yet (still flying in from the supply) starts from a fresh record.
-    ResourceDataObject fresh;
-    ResourceDataObject* found = FindSavedData();
-    ResourceDataObject& saved = found ? *found : fresh;
-    if (saved.sourceLifeTime <= 0)
+    const ResourceDataObject* found = FindSavedData();
+    ResourceDataObject saved = found ? *found : ResourceDataObject();
+    if (saved.sourceLifeTime <= 0) {
         saved.sourceLifeTime = GetCurrentTier().sourceLifeTime;
+        if (found)
+            FindManager()->GetBoardRecord().SetTileLifeTime(holderTileIndex, saved.sourceLifeTime);
+    }
     sourceLifeTime = saved.sourceLifeTime;
     SetResourcesInHold(saved.resourcesInHold);
     StartProduction();
@@ -284,16 +286,16 @@ Engine::Routine Resource::ProduceItems()
     Engine::Log::Info("Elapsed seconds since the last save: " + std::to_string(static_cast<long long>(elapsed)));
     SetResourcesInHold(GetResourcesInHold() + CatchUpCount(elapsed, tier.timeRequiredToProduce,
                                                            tier.maxStorage - GetResourcesInHold()));
-    if (ResourceDataObject* saved = FindSavedData())
-        saved->sourceStorageCount = GetResourcesInHold();
+    if (FindSavedData())
+        FindManager()->GetBoardRecord().SetTileStorageCount(holderTileIndex, GetResourcesInHold());
     SetCollectableAnimation(GetResourcesInHold() > 0);
     while (true) {
         co_await Engine::WaitSeconds{ tier.timeRequiredToProduce };
         if (GetResourcesInHold() < tier.maxStorage && sourceLifeTime > 0) {
             SetResourcesInHold(GetResourcesInHold() + 1);
             --sourceLifeTime;
-            if (ResourceDataObject* saved = FindSavedData())
-                saved->sourceLifeTime = sourceLifeTime;
+            if (FindSavedData())
+                FindManager()->GetBoardRecord().SetTileLifeTime(holderTileIndex, sourceLifeTime);
         }
     }
 }

@@ -47,7 +47,7 @@ public:
     bool IsSource() const;
     // The item's tile record in the board record; null while the item has no tile (flying in from
     // the supply) or no board.
-    ResourceDataObject* FindSavedData() const;
+    const ResourceDataObject* FindSavedData() const;
 
     void SetData(const ResourceData& data);
     void SetShadowed();

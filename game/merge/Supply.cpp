@@ -44,7 +44,7 @@ void Supply::Initialize()
                 basicItems.emplace_back(itemClass.get(), level, true);
 
     // The waiting items are drawn anew; only their number is stored.
-    MergeGameState& record = manager->GetRecord();
+    const MergeGameState& record = manager->GetRecord();
     const int stored = std::clamp(record.supplyStorageCount, 0, std::max(maxItemCap, 0));
     while (GetStorageCount() < stored && !basicItems.empty())
         AddRandomBasicItem();
@@ -55,7 +55,7 @@ void Supply::Initialize()
         AddRandomBasicItem();
     SetPressable(GetStorageCount() > 0);
     ShowCount();
-    record.supplyStorageCount = GetStorageCount();
+    manager->GetBoardRecord().SetSupplyStorageCount(GetStorageCount());
     if (!recharge.IsNull())
         StopRoutine(recharge);
     recharge = StartRoutine(ProduceItems());
@@ -94,7 +94,7 @@ Engine::Routine Supply::ProduceItems()
         SetPressable(GetStorageCount() > 0);
         ShowCount();
         if (MergeGameManager* manager = mergeManager.Get())
-            manager->GetRecord().supplyStorageCount = GetStorageCount();
+            manager->GetBoardRecord().SetSupplyStorageCount(GetStorageCount());
         co_await Engine::WaitSeconds{ std::max(rechargeRate, 0.05f) };
     }
 }
@@ -123,7 +123,7 @@ void Supply::ThrowOutItem()
     Engine::Audio::PlayOneShot("throw");
     SetPressable(GetStorageCount() > 0);
     ShowCount();
-    manager->GetRecord().supplyStorageCount = GetStorageCount();
+    manager->GetBoardRecord().SetSupplyStorageCount(GetStorageCount());
     onThrowOut.Invoke();
 }
 

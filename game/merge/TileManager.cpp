@@ -68,7 +68,7 @@ void TileManager::ClearTileRecord(int index)
     // since the one that is leaving left it, and its record must stay.
     if (const Tile* tile = FindTile(index); tile && tile->GetResourceHeld())
         return;
-    manager->GetRecord().resourceDataObjects[static_cast<size_t>(index)] = ResourceDataObject();
+    manager->GetBoardRecord().ClearTile(index);
 }
 
 void TileManager::RemoveFreeTile(int index)
@@ -188,12 +188,14 @@ void TileManager::WriteTileRecord(int tileIndex, const Resource& resource)
     MergeGameManager* manager = FindManager();
     if (!manager || tileIndex < 0 || tileIndex >= MergeGameState::TileCount)
         return;
-    ResourceDataObject& record = manager->GetRecord().resourceDataObjects[static_cast<size_t>(tileIndex)];
-    record.resourceName = resource.resourceClass ? resource.resourceClass->name : std::string();
-    record.level = resource.level;
-    record.isShadowed = resource.isShadowed;
-    record.sourceLifeTime = resource.sourceLifeTime;
-    record.resourcesInHold = resource.GetResourcesInHold();
+    // The generator's storage count at its start stays as it was.
+    ResourceDataObject entry = manager->GetRecord().resourceDataObjects[static_cast<size_t>(tileIndex)];
+    entry.resourceName = resource.resourceClass ? resource.resourceClass->name : std::string();
+    entry.level = resource.level;
+    entry.isShadowed = resource.isShadowed;
+    entry.sourceLifeTime = resource.sourceLifeTime;
+    entry.resourcesInHold = resource.GetResourcesInHold();
+    manager->GetBoardRecord().WriteTile(tileIndex, entry);
 }
 
 void TileManager::FinalizePlacementNonDelayed(int tileIndex, int originalTileIndex, Resource& movedResource,
@@ -225,8 +227,7 @@ void TileManager::FinalizePlacement(int tileIndex, int originalTileIndex, Engine
         const int movedTile = movedResource ? movedResource->holderTileIndex : originalTileIndex;
         // The result is a new item: a generator starts with its tier's full lifetime and an empty
         // hold, not with what its partner had left.
-        if (tileIndex < MergeGameState::TileCount)
-            manager->GetRecord().resourceDataObjects[static_cast<size_t>(tileIndex)] = ResourceDataObject();
+        manager->GetBoardRecord().ClearTile(tileIndex);
         Resource* result = manager->InstantiateResource(newItemToReplaceWith, tileIndex, false, nullptr, glm::vec2(0.0f));
         if (result) {
             Engine::Audio::PlayOneShot("merge");

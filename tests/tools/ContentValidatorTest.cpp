@@ -120,8 +120,8 @@ void PrintTo(const BrokenCase& brokenCase, std::ostream* out) { *out << brokenCa
 
 class BrokenContentTest : public ContentValidatorTest, public ::testing::WithParamInterface<BrokenCase> {};
 
-Json& Step(Json& story, int quest, int step) { return story["chapters"][0]["quests"][quest]["steps"][step]; }
-Json& Quest(Json& story, int quest) { return story["chapters"][0]["quests"][quest]; }
+Json& Step(Json& story, size_t quest, size_t step) { return story["chapters"][0]["quests"][quest]["steps"][step]; }
+Json& Quest(Json& story, size_t quest) { return story["chapters"][0]["quests"][quest]; }
 
 const BrokenCase BrokenCases[] = {
     { "UnknownCameraTarget",

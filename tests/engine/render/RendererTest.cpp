@@ -10,10 +10,14 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 #include <gmock/gmock.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -90,7 +94,7 @@ TEST_F(RendererTest, TiltedBoardProjectsToAnIsometricDiamond)
         { 640.0f + 72.0f * 0.70692f, 360.0f },                     // (0.5, -0.5): right
         { 640.0f + 72.0f * 0.01414f, 360.0f + 72.0f * 0.33360f },  // (-0.5, -0.5): bottom
     };
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(vertices[i].x, expected[i].x, 0.05f) << i;
         EXPECT_NEAR(vertices[i].y, expected[i].y, 0.05f) << i;
     }
@@ -138,6 +142,81 @@ TEST_F(RendererTest, OverlayDrawsAfterCamerasByOrderAndInYUpScreenPixels)
     EXPECT_FLOAT_EQ(overlay[0].y, 670.0f); // top left
     EXPECT_FLOAT_EQ(overlay[2].y, 720.0f); // bottom right
     EXPECT_FLOAT_EQ(overlay[1].x, 100.0f);
+}
+
+// A full-screen overlay rectangle of its own colour and opacity, optionally clipped or textured.
+class ScreenBackdrop : public Engine::Drawable {
+public:
+    ScreenBackdrop(int order, uint8_t id, Engine::Rect rect) : order(order), id(id), rect(rect) { RegisterDrawable(); }
+    void CollectDraws(DrawList& list) override
+    {
+        DrawItem item;
+        item.space = Engine::DrawSpace::Overlay;
+        item.sortingOrder = order;
+        item.rect = rect;
+        item.color = Engine::Color::Rgb(id, 0, 0).WithAlpha(alpha);
+        item.texture = texture;
+        item.hasClip = clip.has_value();
+        item.clip = clip.value_or(Engine::Rect{});
+        list.Add(item);
+    }
+    int order;
+    uint8_t id;
+    Engine::Rect rect;
+    float alpha = 1.0f;
+    const Engine::Texture* texture = nullptr;
+    std::optional<Engine::Rect> clip;
+};
+
+TEST_F(RendererTest, AnOpaqueOverlayOverTheWholeScreenHidesWhatIsBehindWithoutDrawingIt)
+{
+    // Behind the screen's backdrop: the world (a camera and a sprite) and a lower overlay item.
+    const auto opaque = Engine::SpriteFactory::Current().GetSprite("shape:rect?w=4&h=4&fill=%23204060");
+    const auto seeThrough = Engine::SpriteFactory::Current().GetSprite("shape:rect?w=4&h=4&r=2");
+    ASSERT_TRUE(opaque->texture->IsOpaque());
+    ASSERT_FALSE(seeThrough->texture->IsOpaque());
+    struct Case {
+        const char* what;
+        Engine::Rect rect;
+        float alpha;
+        const Engine::Texture* texture;
+        std::optional<Engine::Rect> clip;
+        bool hides;
+    };
+    const Case cases[] = {
+        { "plain colour", { 0.0f, 0.0f, 1280.0f, 720.0f }, 1.0f, nullptr, std::nullopt, true },
+        { "an opaque picture beyond the edges", { -20.0f, -10.0f, 1320.0f, 740.0f }, 1.0f, opaque->texture.get(), std::nullopt, true },
+        { "a hair short, rounded to the edge", { 0.3f, 0.0f, 1279.5f, 720.0f }, 1.0f, nullptr, std::nullopt, true },
+        { "a pixel short of the right edge", { 0.0f, 0.0f, 1279.0f, 720.0f }, 1.0f, nullptr, std::nullopt, false },
+        { "translucent", { 0.0f, 0.0f, 1280.0f, 720.0f }, 0.98f, nullptr, std::nullopt, false },
+        { "a picture with see-through corners", { 0.0f, 0.0f, 1280.0f, 720.0f }, 1.0f, seeThrough->texture.get(), std::nullopt, false },
+        { "clipped", { 0.0f, 0.0f, 1280.0f, 720.0f }, 1.0f, nullptr, Engine::Rect{ 0.0f, 0.0f, 640.0f, 720.0f }, false },
+    };
+    MakeCamera();
+    MakeSprite("shape:rect?w=8&h=8", 1, 0, 0.0f);
+    OverlayDrawable below(-1, 11);
+    OverlayDrawable above(9, 12);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ScreenBackdrop backdrop(0, 20, test.rect);
+        backdrop.alpha = test.alpha;
+        backdrop.texture = test.texture;
+        backdrop.clip = test.clip;
+        renderer.Invalidate();
+        Step();
+        if (test.hides) {
+            EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(20, 12));
+            EXPECT_TRUE(device.clears.empty()); // the backdrop paints every pixel itself
+        } else {
+            EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(1, 11, 20, 12));
+        }
+    }
+    // The topmost of two covering items is the one that counts.
+    ScreenBackdrop lower(0, 20, { 0.0f, 0.0f, 1280.0f, 720.0f });
+    ScreenBackdrop upper(5, 21, { 0.0f, 0.0f, 1280.0f, 720.0f });
+    renderer.Invalidate();
+    Step();
+    EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(21, 12));
 }
 
 TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureShareADrawCall)
@@ -359,6 +438,43 @@ TEST_F(RendererTest, QuadsReachingPastTheViewAreCutToItWithTheirTextureCoordinat
     EXPECT_NEAR(vertices[1].u, 0.75f - du, 1e-4f);
     EXPECT_NEAR(vertices[0].v, 0.45f, 1e-4f);
     EXPECT_NEAR(vertices[2].v, 0.55f, 1e-4f);
+}
+
+// Draws a sprite in overlay space fitted into square boxes of many sizes, keeping its aspect as an
+// image does.
+class FittedSprites : public Engine::Drawable {
+public:
+    explicit FittedSprites(std::shared_ptr<const Engine::Sprite> sprite) : sprite(std::move(sprite)) { RegisterDrawable(); }
+    void CollectDraws(DrawList& list) override
+    {
+        const float aspect = sprite->size.x / sprite->size.y;
+        for (int box = 40; box <= 120; ++box) {
+            DrawItem item;
+            item.space = Engine::DrawSpace::Overlay;
+            item.matrix = glm::translate(glm::mat4(1.0f), glm::vec3(70.5f + box, 250.0f, 0.0f));
+            const float side = static_cast<float>(box);
+            list.AddSprite(item, sprite.get(), Engine::Rect::FromCenter({ 0.0f, 0.0f }, { side, side / aspect }),
+                           Engine::SpriteDrawMode::Simple);
+        }
+    }
+    std::shared_ptr<const Engine::Sprite> sprite;
+};
+
+TEST_F(RendererTest, TextureCoordinatesStayWithinTheTexture)
+{
+    // The story popup's mood badges: trimmed emoji fitted into a box. Their texture coordinates,
+    // worked out from the padded rectangle, came to a hair beyond 0 or 1 for some sizes, and SDL then
+    // refused to draw the whole batch: the badge was missing.
+    FittedSprites badges(Engine::SpriteFactory::Current().GetSprite("emoji:😮?size=72"));
+    Step();
+    ASSERT_FALSE(device.calls.empty());
+    for (const auto& call : device.calls)
+        for (const Engine::DeviceVertex& vertex : call.vertices) {
+            EXPECT_GE(vertex.u, 0.0f);
+            EXPECT_LE(vertex.u, 1.0f);
+            EXPECT_GE(vertex.v, 0.0f);
+            EXPECT_LE(vertex.v, 1.0f);
+        }
 }
 
 } // namespace

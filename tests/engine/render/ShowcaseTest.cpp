@@ -118,7 +118,7 @@ TEST_F(ShowcaseTest, AFrameOfTheGameIsMadeWithoutPlaceholders)
     int itemIndex = 0;
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column) {
-            const glm::vec2 iso{ (column - row) * 0.6f, -(column + row - 4) * 0.3f };
+            const glm::vec2 iso{ static_cast<float>(column - row) * 0.6f, static_cast<float>(4 - column - row) * 0.3f };
             const glm::vec3 at{ boardCentre + iso, iso.y };
             const bool isLight = (row + column) % 2 == 0;
             AddSprite("Tile", isLight ? "shape:diamond?w=120&h=60&fill=#A7D48A&to=#8FBF6A&border=#7FAE5C&bw=2"

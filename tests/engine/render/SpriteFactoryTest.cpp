@@ -90,7 +90,7 @@ TEST_F(SpriteFactoryTest, EmojiComeFromTheColourEmojiFont)
     for (int y = 0; y < height && !hasColour; y += 2)
         for (int x = 0; x < width && !hasColour; x += 2) {
             const uint32_t p = tulip->texture->ReadPixel(x, y);
-            const int r = p >> 24, g = (p >> 16) & 0xFF;
+            const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xFF);
             hasColour = Alpha(p) == 255 && std::abs(r - g) > 80;
         }
     EXPECT_TRUE(hasColour);

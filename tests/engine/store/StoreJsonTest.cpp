@@ -60,10 +60,10 @@ TEST(StoreJsonTest, TextThatIsNotUtf8CannotBeExported)
 TEST(StoreJsonTest, ExportThenImportGivesTheSameValuesBitForBit)
 {
     MemoryPreferenceStore source;
-    std::mt19937 generator(42);
+    std::mt19937 generator(42); // each draw is 32 random bits
     int floatCount = 0;
     while (floatCount < 5000) {
-        const uint32_t bits = generator();
+        const uint32_t bits = static_cast<uint32_t>(generator());
         float number = 0.0f;
         std::memcpy(&number, &bits, sizeof number);
         if (!std::isfinite(number))

@@ -194,7 +194,7 @@ TEST(TextRendererTest, BlockIsAlignedInsideTheLabel)
     text.SetText("a much longer first line\nshort");
     const Engine::TextLayout& layout = text.GetLayout();
     ASSERT_EQ(layout.lines.size(), 2u);
-    const Engine::TextRun& shortRun = layout.runs[layout.lines[1].firstRun];
+    const Engine::TextRun& shortRun = layout.runs[static_cast<size_t>(layout.lines[1].firstRun)];
     EXPECT_NEAR(shortRun.rect.x + shortRun.rect.width * 0.5f, layout.size.x * 0.5f, 1.0f);
 }
 

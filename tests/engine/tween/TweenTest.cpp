@@ -354,7 +354,7 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweensDuringTheWalk)
     Tweens::Value(0, 1, 1.0, [&](float) {
         if (started == 0)
             for (int i = 0; i < 200; ++i, ++started)
-                Tweens::LocalMoveY(*objects[i % 3], 1.0f, 0.5);
+                Tweens::LocalMoveY(*objects[static_cast<size_t>(i % 3)], 1.0f, 0.5);
     });
     later = Tweens::LocalMoveX(*objects[3], 10.0f, 1.0);
     Step(2);

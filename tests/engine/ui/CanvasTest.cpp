@@ -34,8 +34,8 @@ TEST_P(CanvasScalerTest, ScalesTheDesignResolutionToTheScreen)
     EXPECT_NEAR(size.y, c.expectedCanvasSize.y, 0.01);
     // The root sits at the screen's centre in overlay pixels, scaled by the factor.
     const glm::vec3 position = canvasObject->GetTransform().GetPosition();
-    EXPECT_FLOAT_EQ(position.x, c.screen.x * 0.5f);
-    EXPECT_FLOAT_EQ(position.y, c.screen.y * 0.5f);
+    EXPECT_FLOAT_EQ(position.x, static_cast<float>(c.screen.x) * 0.5f);
+    EXPECT_FLOAT_EQ(position.y, static_cast<float>(c.screen.y) * 0.5f);
     EXPECT_NEAR(canvasObject->GetTransform().GetLocalScale().x, c.expectedScale, 1e-4);
 }
 
@@ -83,8 +83,8 @@ TEST_F(CanvasTest, CornerAnchoredElementsFollowTheScreensEdges)
         const auto corners = rect.GetWorldCorners();
         const float scale = canvas->GetScaleFactor();
         // Upper right corner, 16 canvas units in from the screen's upper right corner.
-        EXPECT_NEAR(corners[2].x, screen.x - 16 * scale, 1e-3) << screen.x;
-        EXPECT_NEAR(corners[2].y, screen.y - 16 * scale, 1e-3) << screen.x;
+        EXPECT_NEAR(corners[2].x, static_cast<float>(screen.x) - 16 * scale, 1e-3) << screen.x;
+        EXPECT_NEAR(corners[2].y, static_cast<float>(screen.y) - 16 * scale, 1e-3) << screen.x;
     }
 }
 
@@ -98,9 +98,9 @@ TEST_F(CanvasTest, APopupSlidByOneAndAHalfScreenHeightsIsOffTheScreenAtAnyScale)
         rect.ForceUpdate();
         Engine::Transform& transform = popup.GetTransform();
         const glm::vec3 shown = transform.GetPosition();
-        EXPECT_FLOAT_EQ(shown.y, screen.y * 0.5f);
+        EXPECT_FLOAT_EQ(shown.y, static_cast<float>(screen.y) * 0.5f);
 
-        transform.SetPosition(shown - glm::vec3(0, 1.2f * Screen::GetHeight(), 0));
+        transform.SetPosition(shown - glm::vec3(0, 1.2f * static_cast<float>(Screen::GetHeight()), 0));
         const auto corners = rect.GetWorldCorners();
         EXPECT_LT(corners[1].y, 0.0f) << "the popup's top edge is below the screen at " << screen.x;
         GetScene().Destroy(popup.GetSceneObject());

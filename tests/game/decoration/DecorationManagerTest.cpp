@@ -117,7 +117,7 @@ TEST_F(DecorationManagerTest, TrackingAppendsTheDecorationsCurrentValuesInOrder)
     EXPECT_EQ(items[0].objectName, "Bench");
     EXPECT_EQ(items[0].position.x, 2.0f);
     EXPECT_EQ(items[0].variantId, 0);
-    for (int i : { 1, 2 }) {
+    for (size_t i : { 1u, 2u }) {
         EXPECT_EQ(items[i].operationType, Op::Change);
         EXPECT_EQ(items[i].variantId, 2);
         EXPECT_EQ(items[i].decorationAssetId, "Bench");

@@ -35,7 +35,7 @@ protected:
     void AddTile(Engine::SceneObject& sector, int row, int col)
     {
         Engine::SceneObject& tile = GetScene().CreateObject("Tile", &sector);
-        tile.GetTransform().SetLocalPosition({ col * 2.0f, row * 2.0f, 0.0f });
+        tile.GetTransform().SetLocalPosition({ static_cast<float>(col) * 2.0f, static_cast<float>(row) * 2.0f, 0.0f });
         auto& component = tile.AddComponent<WorldMapTileComponent>();
         component.row = row;
         component.col = col;
