@@ -152,6 +152,7 @@ int RunGame(const CommandLine& commandLine)
         Engine::TweenManager::Install(runtime);
         Engine::Renderer renderer(display->GetDevice());
         events.onExposed = [&renderer] { renderer.Invalidate(); };
+        events.onLayersLost = [&renderer] { renderer.ForgetBackdrops(); };
         if (!commandLine.isHeadless)
             renderer.Attach(runtime);
 

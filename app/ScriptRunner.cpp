@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "engine/core/Abbreviate.h"
+#include "engine/core/FloatText.h"
 
 #include <charconv>
 #include <cmath>
@@ -51,8 +52,10 @@ bool Tokenize(const std::string& line, std::vector<std::string>& tokens)
 
 bool ToNumber(const std::string& text, double& value)
 {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
+    const std::optional<double> parsed = Engine::ParseDouble(text);
+    if (parsed)
+        value = *parsed;
+    return parsed.has_value();
 }
 
 ScriptResult Failure(const ScriptCommand& command, const std::string& message)

@@ -2,7 +2,11 @@
 // renderer into an offscreen surface: the dream board (the game scene opened on the merge mode, as
 // `--start-mode merge` does) and the village map (the main mode). Each screen is settled first (the
 // loading screen is over, the balances have counted up, every sprite and label texture exists).
-//   BM_MergeScreenDrawSoftware1280x720   one full draw of the board: collect, sort, batch, rasterise
+//   BM_MergeScreenDrawSoftware1280x720/B one full draw of the board: collect, sort, batch, rasterise;
+//                                        B = 0: the board's tiles and background come from the
+//                                        picture the renderer keeps of them (a frame in which
+//                                        something on the board changed), B = 1: that picture is
+//                                        drawn anew as well (a frame in which a tile changed)
 //   BM_ScreenFrameSoftware1280x720/S/M   one frame of screen S (0 board, 1 map) at rest (M = 0: the
 //                                        game steps a frame, nothing visible changes, the renderer
 //                                        compares and draws nothing) or in motion (M = 1: the camera
@@ -139,14 +143,21 @@ void WithSettledScreen(benchmark::State& state, const ScreenCase& screen, Measur
 
 void BM_MergeScreenDrawSoftware1280x720(benchmark::State& state)
 {
+    const bool isBackdropRedrawn = state.range(0) != 0;
+    state.SetLabel(isBackdropRedrawn ? "tiles drawn anew" : "tiles kept");
     WithSettledScreen(state, screens[0], [&](Engine::Runtime&, Engine::Renderer& renderer) {
+        renderer.Invalidate();
+        renderer.RenderFrame(); // the tiles, unchanged for a frame, go into their kept picture
         for (auto _ : state) {
+            if (isBackdropRedrawn)
+                renderer.ForgetBackdrops();
             renderer.Invalidate();
             renderer.RenderFrame();
         }
+        state.counters["backdropItems"] = renderer.GetLastFrameStats().backdropItems;
     });
 }
-BENCHMARK(BM_MergeScreenDrawSoftware1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeScreenDrawSoftware1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenFrameSoftware1280x720(benchmark::State& state)
 {

@@ -1,5 +1,7 @@
 #include "engine/json/JsonReader.h"
 
+#include "engine/core/FloatText.h"
+
 #include <charconv>
 
 namespace Engine {
@@ -149,9 +151,10 @@ bool JsonReader::ReadDouble(double& value)
     bool isInteger = false;
     if (!ReadNumberText(number, isInteger))
         return Fail();
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || result.ptr != number.data() + number.size())
+    const std::optional<double> parsed = ParseDouble(number);
+    if (!parsed)
         return Fail();
+    value = *parsed;
     return AfterValueInContainer();
 }
 

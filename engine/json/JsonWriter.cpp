@@ -1,5 +1,7 @@
 #include "engine/json/JsonWriter.h"
 
+#include "engine/core/FloatText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -75,9 +77,7 @@ void JsonWriter::Double(double value)
         return;
     }
     BeforeValue();
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    output.append(buffer, result.ptr);
+    output += FormatDouble(value);
 }
 
 void JsonWriter::Bool(bool value)

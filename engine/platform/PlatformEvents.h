@@ -32,6 +32,8 @@ struct PlatformEvents {
     // What the window shows must be drawn again: it was uncovered, shown, restored or resized, or
     // the renderer lost its pixels.
     std::function<void()> onExposed;
+    // The renderer lost what it drew offscreen as well (its kept pictures must be drawn again).
+    std::function<void()> onLayersLost;
 };
 
 } // namespace Engine

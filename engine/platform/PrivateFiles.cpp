@@ -198,23 +198,39 @@ Result RestrictExisting(const fs::path& file)
     return Result::Success();
 }
 
+int RenameNoReplace(const fs::path& from, const fs::path& to)
+{
+#if defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    // A hard link never replaces.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno == EEXIST || errno == ENOENT)
+        return errno;
+    // No hard links here either: look before renaming.
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(to, error)))
+        return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 fs::path KeepAside(const fs::path& file, std::string& error)
 {
     const std::string base = file.string() + ".unreadable-" + Calendar::Now().ToCompactString();
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const fs::path aside = attempt == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
         // Never replace an older copy moved aside in the same second.
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+        const int code = RenameNoReplace(file, aside);
+        if (code == 0)
             return aside;
-        if (errno == EINVAL || errno == ENOSYS) {
-            // A file system that cannot refuse to replace by itself: a hard link never replaces.
-            if (::link(file.c_str(), aside.c_str()) == 0) {
-                ::unlink(file.c_str());
-                return aside;
-            }
-        }
-        if (errno != EEXIST) {
-            error = Failure(file, "move aside", errno).error;
+        if (code != EEXIST) {
+            error = Failure(file, "move aside", code).error;
             return {};
         }
     }

@@ -48,6 +48,12 @@ ReadResult Read(const std::filesystem::path& file, std::size_t maxBytes);
 // link or a special file at the name is refused.
 Result RestrictExisting(const std::filesystem::path& file);
 
+// Renames without ever replacing a file at the new name: 0, or the errno of the failure (EEXIST when
+// something is there). Where neither the file system nor the C library can refuse to replace by
+// itself, a hard link stands in, and where there are no hard links (the browser's file system) the
+// name is checked first, which is safe for files that have one writer, as the save and its neighbours do.
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Moves a file aside as "<file>.unreadable-<YYYYMMDD-HHMMSS>" (never replacing another file), so a
 // file the game cannot read is kept for whoever wants to look at it. Returns the new path or empty.
 std::filesystem::path KeepAside(const std::filesystem::path& file, std::string& error);

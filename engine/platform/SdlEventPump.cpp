@@ -81,6 +81,8 @@ void SdlEventPump::Dispatch(const SDL_Event& event, PlatformEvents& events)
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+        if (events.onLayersLost)
+            events.onLayersLost();
         if (events.onExposed)
             events.onExposed();
         break;

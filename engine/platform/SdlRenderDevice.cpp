@@ -41,6 +41,9 @@ SdlRenderDevice::~SdlRenderDevice()
     for (auto& [key, copy] : scaledCopies)
         if (copy.texture)
             SDL_DestroyTexture(copy.texture);
+    SetDrawTarget(0);
+    for (auto& [id, layer] : layers)
+        SDL_DestroyTexture(layer);
 }
 
 glm::ivec2 SdlRenderDevice::GetPixelSize() const
@@ -277,6 +280,73 @@ SDL_Texture* SdlRenderDevice::FindScaledCopy(const Texture& texture, const Scale
 }
 
 void SdlRenderDevice::Present() { SDL_RenderPresent(renderer); }
+
+int SdlRenderDevice::CreateLayer()
+{
+    if (drawTarget != 0 || !SDL_RenderTargetSupported(renderer))
+        return 0;
+    const glm::ivec2 size = GetPixelSize();
+    // The output's own format, so that drawing into the layer blends exactly as drawing onto the
+    // output does and copying it back is a plain copy of pixels.
+    SDL_Texture* layer = SDL_CreateTexture(renderer, uploadFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!layer) {
+        Log::Warning(std::string("No offscreen layer: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layer, SDL_ScaleModeNearest);
+    const int id = nextLayerId++;
+    layers[id] = layer;
+    return id;
+}
+
+bool SdlRenderDevice::SetDrawTarget(int layer)
+{
+    SDL_Texture* target = nullptr;
+    if (layer != 0) {
+        const auto found = layers.find(layer);
+        if (found == layers.end())
+            return false;
+        target = found->second;
+    }
+    if (layer == drawTarget)
+        return true;
+    // SDL keeps the output's clip aside while a texture is the target; none on either side keeps
+    // the remembered clip true.
+    SetClip(std::nullopt);
+    if (SDL_SetRenderTarget(renderer, target) != 0) {
+        Log::Warning(std::string("Drawing offscreen failed: ") + SDL_GetError());
+        SDL_SetRenderTarget(renderer, nullptr);
+        drawTarget = 0;
+        return layer == 0;
+    }
+    drawTarget = layer;
+    return true;
+}
+
+void SdlRenderDevice::CopyLayer(int layer, const PixelRect& area)
+{
+    const auto found = layers.find(layer);
+    if (found == layers.end() || area.width <= 0 || area.height <= 0)
+        return;
+    const std::optional<PixelRect> previousClip = currentClip;
+    SetClip(std::nullopt);
+    const SDL_Rect rect{ area.x, area.y, area.width, area.height };
+    SDL_RenderCopy(renderer, found->second, &rect, &rect);
+    ++drawCallCount;
+    SetClip(previousClip);
+}
+
+void SdlRenderDevice::ReleaseLayer(int layer)
+{
+    const auto found = layers.find(layer);
+    if (found == layers.end())
+        return;
+    if (drawTarget == layer)
+        SetDrawTarget(0);
+    SDL_DestroyTexture(found->second);
+    layers.erase(found);
+}
 
 std::shared_ptr<Texture> SdlRenderDevice::CaptureFrame()
 {

@@ -26,6 +26,10 @@ public:
     void DrawTriangles(const Texture* texture, std::span<const DeviceVertex> vertices, std::span<const int> indices) override;
     void Present() override;
     std::shared_ptr<Texture> CaptureFrame() override;
+    int CreateLayer() override;
+    bool SetDrawTarget(int layer) override;
+    void CopyLayer(int layer, const PixelRect& area) override;
+    void ReleaseLayer(int layer) override;
 
     // Uploaded textures currently held (tests check that released textures are let go).
     size_t GetUploadedCount() const { return uploaded.size(); }
@@ -77,6 +81,9 @@ private:
     bool isSoftware = false;
     bool areScaledCopiesEnabled = true;
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaledCopies;
+    std::unordered_map<int, SDL_Texture*> layers;
+    int nextLayerId = 1;
+    int drawTarget = 0; // the layer draws go to; 0 the output
     int64_t scaledCopyPixels = 0; // held in scaled copies, kept under a budget
 };
 

@@ -47,6 +47,12 @@ struct DrawItem {
     bool hasClip = false;
     Rect clip;
 
+    // Part of what lies behind everything that moves (a board's background and tiles): a camera
+    // whose first items are all backdrop keeps them in an offscreen picture while they stay the same
+    // and copies it instead of drawing them again. Only what is drawn before anything else benefits;
+    // a backdrop item that sorts after others is drawn as usual.
+    bool isBackdrop = false;
+
     // Set by DrawList::AddMesh: the item draws these vertices and indices of its list instead of the
     // quad (matrix and color still apply).
     int32_t firstVertex = -1;

@@ -17,7 +17,7 @@ bool SameItem(const DrawItem& a, const DrawItem& b)
 {
     return a.space == b.space && a.camera == b.camera && a.layer == b.layer && a.sortingOrder == b.sortingOrder &&
            a.sortPoint == b.sortPoint && a.matrix == b.matrix && a.rect == b.rect && a.uv == b.uv && a.color == b.color &&
-           a.hasClip == b.hasClip && (!a.hasClip || a.clip == b.clip) && a.firstVertex == b.firstVertex &&
+           a.hasClip == b.hasClip && (!a.hasClip || a.clip == b.clip) && a.isBackdrop == b.isBackdrop && a.firstVertex == b.firstVertex &&
            a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
 }
 

@@ -59,6 +59,20 @@ public:
     // Reads back what has been drawn since BeginFrame; null when the device draws nothing.
     virtual std::shared_ptr<Texture> CaptureFrame() = 0;
 
+    // Section: kept layers. A layer is an offscreen picture of the output's size, made by the device
+    // and kept until released: draws can go into it instead of the output, and it can be copied back
+    // onto the output. The renderer keeps what rarely changes (a board's tilted tiles, the ground) in
+    // one and copies it instead of drawing it again. A device that cannot draw offscreen makes none
+    // (the renderer then simply draws everything every time).
+    // A new layer of the output's current size; 0 when the device cannot make one.
+    virtual int CreateLayer() { return 0; }
+    // Sends the following draws (and clears) to a layer; 0 sends them to the output again. False
+    // when the layer does not exist (then draws still go to the output). The clip is removed.
+    virtual bool SetDrawTarget(int layer) { return layer == 0; }
+    // Replaces an area of the output with the same area of the layer (no blending).
+    virtual void CopyLayer(int /*layer*/, const PixelRect& /*area*/) {}
+    virtual void ReleaseLayer(int /*layer*/) {}
+
     // Draw calls since the last BeginFrame.
     int GetDrawCallCount() const { return drawCallCount; }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -79,7 +80,36 @@ Renderer::Renderer(RenderDevice& device) : device(device)
 Renderer::~Renderer()
 {
     Detach();
+    ReleaseBackdrops(false);
     currentRenderer = nullptr;
+}
+
+void Renderer::ForgetBackdrops()
+{
+    snapshot.Reset();
+    for (BackdropCache& backdrop : backdrops)
+        backdrop.isPictureCurrent = false;
+}
+
+void Renderer::SetBackdropCacheEnabled(bool enabled)
+{
+    isBackdropCacheEnabled = enabled;
+    if (!enabled)
+        ReleaseBackdrops(false);
+    snapshot.Reset();
+}
+
+void Renderer::ReleaseBackdrops(bool onlyUnused)
+{
+    for (auto it = backdrops.begin(); it != backdrops.end();) {
+        if (onlyUnused && it->lastDrawnFrame == drawnFrameCount) {
+            ++it;
+            continue;
+        }
+        if (it->layer)
+            device.ReleaseLayer(it->layer);
+        it = backdrops.erase(it);
+    }
 }
 
 Renderer* Renderer::FindCurrent() { return currentRenderer; }
@@ -152,6 +182,7 @@ void Renderer::DrawFrame()
 void Renderer::DrawCollected(const std::vector<Camera*>& cameras)
 {
     stats = {};
+    ++drawnFrameCount;
     device.BeginFrame();
     const glm::vec2 pixelSize = glm::vec2(device.GetPixelSize());
     const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
@@ -165,6 +196,8 @@ void Renderer::DrawCollected(const std::vector<Camera*>& cameras)
         DrawCamera(*camera, pixelScale);
     DrawOverlay(pixelScale);
     stats.drawCalls = device.GetDrawCallCount();
+    // Cameras gone (or without a backdrop any more) let their pictures go.
+    ReleaseBackdrops(true);
 }
 
 void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
@@ -173,8 +206,6 @@ void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
     if (viewport.width <= 0 || viewport.height <= 0)
         return;
     ++stats.cameras;
-    if (camera.GetClearFlags() == CameraClearFlags::SolidColor)
-        device.Clear(camera.GetBackgroundColor(), viewport);
 
     const glm::mat4 view = camera.GetViewMatrix();
     const auto& items = drawList.GetItems();
@@ -203,7 +234,103 @@ void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
     cameraViewport = viewport;
     const glm::mat4 toDevice =
         glm::scale(glm::mat4(1.0f), glm::vec3(pixelScale, 1.0f)) * camera.GetWorldToScreenMatrix();
+    // The backdrop: the clear and the backdrop items that can be drawn before everything else,
+    // kept in a picture when the camera paints its whole viewport itself (a camera drawing over
+    // others has nothing of its own to keep). A backdrop item may go ahead of items sorted before it
+    // that it does not touch on the screen, as drawing the two in either order gives the same
+    // pixels (the board's tiles and the controls beside the board); the first one that touches an
+    // item it would pass ends the backdrop, and it and all later ones are drawn in their place.
+    backdropScratch.clear();
+    restScratch.clear();
+    passedBounds.clear();
+    bool isBackdropOpen = isBackdropCacheEnabled && camera.GetClearFlags() == CameraClearFlags::SolidColor;
+    for (int index : orderScratch) {
+        const DrawItem& item = items[index];
+        if (!isBackdropOpen) {
+            restScratch.push_back(index);
+            continue;
+        }
+        const Rect bounds = DeviceBounds(item, toDevice);
+        if (item.isBackdrop && std::none_of(passedBounds.begin(), passedBounds.end(),
+                                            [&](const Rect& passed) { return passed.Overlaps(bounds); })) {
+            backdropScratch.push_back(index);
+            continue;
+        }
+        isBackdropOpen = !item.isBackdrop;
+        passedBounds.push_back(bounds);
+        restScratch.push_back(index);
+    }
+    if (!backdropScratch.empty() && DrawBackdrop(camera, viewport, toDevice, backdropScratch)) {
+        DrawSorted(restScratch, toDevice);
+        return;
+    }
+    if (camera.GetClearFlags() == CameraClearFlags::SolidColor)
+        device.Clear(camera.GetBackgroundColor(), viewport);
     DrawSorted(orderScratch, toDevice);
+}
+
+Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) const
+{
+    const glm::mat4 matrix = toDevice * item.matrix;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const auto add = [&](const glm::vec2& local) {
+        const glm::vec2 point = glm::vec2(matrix * glm::vec4(local, 0.0f, 1.0f));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    };
+    if (item.IsMesh()) {
+        const auto& vertices = drawList.GetVertices();
+        for (int v = 0; v < item.vertexCount; ++v)
+            add(vertices[item.firstVertex + v].position);
+    } else {
+        add({ item.rect.x, item.rect.y });
+        add({ item.rect.XMax(), item.rect.y });
+        add({ item.rect.x, item.rect.YMax() });
+        add({ item.rect.XMax(), item.rect.YMax() });
+    }
+    if (low.x > high.x)
+        return {};
+    // A pixel more on every side: whatever a quad's edge touches, rounded or filtered, is inside.
+    return Rect::FromMinMax(low - 1.0f, high + 1.0f);
+}
+
+bool Renderer::DrawBackdrop(const Camera& camera, const PixelRect& viewport, const glm::mat4& toDevice,
+                            std::span<const int> backdrop)
+{
+    const BackdropCache::View view{ camera.GetId(), viewport, toDevice, camera.GetBackgroundColor(), device.GetPixelSize() };
+    auto found = std::find_if(backdrops.begin(), backdrops.end(),
+                              [&](const BackdropCache& cache) { return cache.GetView().camera == view.camera; });
+    if (found == backdrops.end()) {
+        backdrops.emplace_back();
+        found = backdrops.end() - 1;
+    }
+    BackdropCache& cache = *found;
+    cache.lastDrawnFrame = drawnFrameCount;
+    if (!cache.Matches(view, drawList, backdrop)) {
+        // Changed since the last frame: drawn directly until it stays the same for a frame.
+        if (cache.layer && cache.GetView().pixelSize != view.pixelSize) {
+            device.ReleaseLayer(cache.layer);
+            cache.layer = 0;
+        }
+        cache.Store(view, drawList, backdrop);
+        return false;
+    }
+    if (!cache.isPictureCurrent) {
+        if (!cache.layer && !isLayerRefused) {
+            cache.layer = device.CreateLayer();
+            isLayerRefused = cache.layer == 0; // asked once: the device keeps no pictures
+        }
+        if (!cache.layer || !device.SetDrawTarget(cache.layer))
+            return false;
+        device.Clear(camera.GetBackgroundColor(), viewport);
+        DrawSorted(backdrop, toDevice);
+        device.SetDrawTarget(0);
+        cache.isPictureCurrent = true;
+        ++stats.backdropsRedrawn;
+    }
+    device.CopyLayer(cache.layer, viewport);
+    stats.backdropItems += static_cast<int>(backdrop.size());
+    return true;
 }
 
 void Renderer::DrawOverlay(const glm::vec2& pixelScale)
@@ -229,7 +356,7 @@ void Renderer::DrawOverlay(const glm::vec2& pixelScale)
     DrawSorted(orderScratch, toDevice);
 }
 
-void Renderer::DrawSorted(const std::vector<int>& order, const glm::mat4& toDevice)
+void Renderer::DrawSorted(std::span<const int> order, const glm::mat4& toDevice)
 {
     const auto& items = drawList.GetItems();
     const auto& meshVertices = drawList.GetVertices();

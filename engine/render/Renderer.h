@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/BackdropCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSnapshot.h"
 #include "engine/render/RenderDevice.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct RenderStats {
     int items = 0;     // draw items drawn (an item drawn by two cameras counts twice)
     int triangles = 0;
     int drawCalls = 0; // device calls; consecutive items of one texture and clip share one
+    int backdropItems = 0;    // items shown from a kept backdrop picture instead of being drawn
+    int backdropsRedrawn = 0; // kept backdrop pictures drawn anew
 };
 
 // Draws a frame: asks every registered Drawable for its items, then for each live camera in depth
@@ -48,6 +52,8 @@ public:
     // Makes the next RenderFrame draw even if nothing changed: the window was uncovered or resized,
     // or what it showed was lost.
     void Invalidate() { snapshot.Reset(); }
+    // Makes every camera draw its kept backdrop picture anew: the device lost what it drew offscreen.
+    void ForgetBackdrops();
     bool WasLastFrameDrawn() const { return wasLastFrameDrawn; }
     // Frames drawn and presented since the renderer was made.
     int64_t GetPresentedFrameCount() const { return presentedFrameCount; }
@@ -65,6 +71,8 @@ public:
     // Colour of the screen where no camera draws (dusk indigo, so screens made only of overlay
     // canvases stand on the game's background).
     void SetBackgroundColor(const Color& color) { backgroundColor = color; }
+    // Whether cameras keep their backdrop in an offscreen picture (on by default; tests compare).
+    void SetBackdropCacheEnabled(bool enabled);
 
 private:
     void DrawFrame();
@@ -73,7 +81,15 @@ private:
     FrameSnapshot::View GetView() const;
     void DrawCamera(const Camera& camera, const glm::vec2& pixelScale);
     void DrawOverlay(const glm::vec2& pixelScale);
-    void DrawSorted(const std::vector<int>& order, const glm::mat4& toDevice);
+    void DrawSorted(std::span<const int> order, const glm::mat4& toDevice);
+    // Shows the backdrop (the first `count` items of `order`) from the camera's kept picture,
+    // drawing the picture first when needed. False when it draws nothing (the backdrop is new, or
+    // the device keeps no pictures): then the camera draws the backdrop itself.
+    bool DrawBackdrop(const Camera& camera, const PixelRect& viewport, const glm::mat4& toDevice,
+                      std::span<const int> backdrop);
+    void ReleaseBackdrops(bool onlyUnused);
+    // Where an item can touch the output (device pixels, a little generous).
+    Rect DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) const;
     void FlushBatch();
 
     RenderDevice& device;
@@ -85,6 +101,10 @@ private:
     FrameSnapshot snapshot; // the frame on the screen
     bool wasLastFrameDrawn = false;
     int64_t presentedFrameCount = 0;
+    int64_t drawnFrameCount = 0; // frames drawn, presented or not
+    bool isBackdropCacheEnabled = true;
+    bool isLayerRefused = false; // the device made no layer when asked
+    std::vector<BackdropCache> backdrops; // one per camera that has a backdrop
 
     // Scratch buffers kept between frames so a frame allocates nothing once warm.
     struct SortEntry {
@@ -94,6 +114,9 @@ private:
     };
     std::vector<SortEntry> sortScratch;
     std::vector<int> orderScratch;
+    std::vector<int> backdropScratch;
+    std::vector<int> restScratch;
+    std::vector<Rect> passedBounds;
     std::vector<DeviceVertex> batchVertices;
     std::vector<int> batchIndices;
     const Texture* batchTexture = nullptr;

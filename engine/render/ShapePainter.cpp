@@ -1,5 +1,6 @@
 #include "engine/render/ShapePainter.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/render/ImageOps.h"
 
 #include <SDL.h>
@@ -21,14 +22,13 @@ float ShapeParams::Number(const std::string& key, float fallback) const
     if (found == values.end())
         return fallback;
     const std::string& text = found->second;
-    float value = 0.0f;
-    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (code != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    const std::optional<float> value = ParseFloat(text);
+    if (!value) {
         if (error.empty())
             error = "'" + key + "' is not a number: " + text;
         return fallback;
     }
-    return value;
+    return *value;
 }
 
 Color ShapeParams::Colour(const std::string& key, const Color& fallback) const
@@ -217,8 +217,11 @@ Premul ShadeStyled(float d, float t, float shadowDistance, const Style& style)
 }
 
 // Runs a shader over every pixel centre of a surface of nominal size plus padding. The shader gets
-// the point in nominal pixels (origin at the nominal box's top left, y down).
-PaintedShape Rasterize(glm::ivec2 size, int pad, const std::function<Premul(glm::vec2)>& shader)
+// the point in nominal pixels (origin at the nominal box's top left, y down). The shader is a template
+// parameter, not a std::function, so it is inlined into the loop: the world map's ground tiles alone
+// are half a million pixels, painted before the first frame.
+template <class Shader>
+PaintedShape Rasterize(glm::ivec2 size, int pad, const Shader& shader)
 {
     PaintedShape painted;
     painted.size = glm::vec2(size);
@@ -325,8 +328,20 @@ PaintedShape PaintDiamond(const ShapeParams& params)
     const int pad = ShadowPad(style);
     const glm::vec2 extent = glm::vec2(size);
     const glm::vec2 half = extent * 0.5f;
+    const float inverseSideLength = 1.0f / glm::length(half);
+    // Far enough from the outline (half a pixel of smoothing plus a margin for rounding), the edge's
+    // coverage is exactly 0 outside and the fill's exactly 1 inside the border, whatever the precise
+    // distance: there the distance to the nearest side's line stands in for it (a rhombus is convex,
+    // so that distance is exact inside and never more than the true one outside), and only the band
+    // along the outline pays for the exact distance.
+    constexpr float SaturatedBeyond = 0.75f;
     return Rasterize(size, pad, [&](glm::vec2 p) {
-        const float d = SdRhombus(p - half, half) - bleed;
+        const glm::vec2 folded = glm::abs(p - half);
+        const float toSide = (folded.x * half.y + folded.y * half.x - half.x * half.y) * inverseSideLength - bleed;
+        if (toSide > SaturatedBeyond && !style.hasShadow)
+            return Premul{};
+        const bool isSaturated = toSide > SaturatedBeyond || toSide < -(style.borderWidth + SaturatedBeyond);
+        const float d = isSaturated ? toSide : SdRhombus(p - half, half) - bleed;
         const float shadowDistance = style.hasShadow ? SdRhombus(p - half - style.shadowOffset, half) : 0.0f;
         Premul shaded = ShadeStyled(d, p.y / extent.y, shadowDistance, style);
         if ((grain || grain2) && shaded.a > 0.0f) {
@@ -396,15 +411,16 @@ PaintedShape PaintCheck(const ShapeParams& params)
 {
     const int side = Side(params, "d", 64.0f);
     const Color stroke = params.Colour("stroke", Color::White());
-    const std::optional<Color> fill = params.Has("fill") ? std::optional(params.Colour("fill", Color::Rgb(0x2B, 0xB3, 0xA3))) : std::nullopt;
+    const bool hasFill = params.Has("fill");
+    const Color fill = hasFill ? params.Colour("fill", Color::Rgb(0x2B, 0xB3, 0xA3)) : Color();
     const float s = static_cast<float>(side);
     const float strokeWidth = std::max(1.0f, params.Number("sw", s / 8.0f));
     const glm::vec2 a{ 0.27f * s, 0.53f * s }, b{ 0.43f * s, 0.69f * s }, c{ 0.75f * s, 0.35f * s };
     return Rasterize({ side, side }, 0, [&](glm::vec2 p) {
         const float mark = std::min(SdSegment(p, a, b), SdSegment(p, b, c)) - strokeWidth * 0.5f;
         Premul colour = Premul::Of(stroke, Coverage(mark));
-        if (fill)
-            colour = colour.Over(Premul::Of(*fill, Coverage(glm::length(p - glm::vec2(s * 0.5f)) - s * 0.5f)));
+        if (hasFill)
+            colour = colour.Over(Premul::Of(fill, Coverage(glm::length(p - glm::vec2(s * 0.5f)) - s * 0.5f)));
         return colour;
     });
 }

@@ -39,7 +39,8 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& type)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("size", &SpriteRenderer::size)
         .Field("drawMode", &SpriteRenderer::drawMode)
-        .Field("maskInteraction", &SpriteRenderer::maskInteraction);
+        .Field("maskInteraction", &SpriteRenderer::maskInteraction)
+        .Field("backdrop", &SpriteRenderer::isBackdrop);
 }
 
 void SpriteRenderer::OnEnable() { RegisterDrawable(); }
@@ -103,6 +104,7 @@ void SpriteRenderer::CollectDraws(DrawList& list)
     base.sortPoint = transform.GetPosition();
     base.matrix = transform.GetLocalToWorld();
     base.color = color;
+    base.isBackdrop = isBackdrop;
     const glm::vec2 drawSize = GetDrawSize();
     const Rect localRect = sprite->GetLocalRect(drawSize);
     if (maskInteraction == SpriteMaskInteraction::None || SpriteMask::GetLiveMasks().empty()) {

@@ -30,9 +30,12 @@ std::span<const EnumName<SpriteDrawMode>> EnumNames(SpriteDrawMode);
 
 // Draws a sprite in the world at its object's transform. Content writes:
 //   {"type": "SpriteRenderer", "sprite": "emoji:🌷", "color": "#FFFFFF", "sortingOrder": 3,
-//    "size": [1, 1], "flipX": false, "drawMode": "Sliced", "maskInteraction": "VisibleOutsideMask"}
+//    "size": [1, 1], "flipX": false, "drawMode": "Sliced", "maskInteraction": "VisibleOutsideMask",
+//    "backdrop": false}
 // The size is in local units; [0, 0] (the default) takes the sprite's own size over its pixels per
-// unit. Items of equal sorting order draw far to near: a larger z is drawn behind.
+// unit. Items of equal sorting order draw far to near: a larger z is drawn behind. A backdrop sprite
+// (a background, a board tile) is one that rarely changes and is drawn before everything that
+// moves: cameras keep such sprites in a picture instead of drawing them every frame.
 class SpriteRenderer : public Component, public Drawable {
 public:
     static void Reflect(TypeBuilder<SpriteRenderer>& type);
@@ -58,6 +61,8 @@ public:
     void SetDrawMode(SpriteDrawMode mode) { drawMode = mode; }
     SpriteMaskInteraction GetMaskInteraction() const { return maskInteraction; }
     void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction = interaction; }
+    bool IsBackdrop() const { return isBackdrop; }
+    void SetBackdrop(bool backdrop) { isBackdrop = backdrop; }
 
     // The size drawn, in local units (size, or the sprite's world size).
     glm::vec2 GetDrawSize() const;
@@ -82,6 +87,7 @@ private:
     glm::vec2 size{ 0.0f };
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    bool isBackdrop = false;
 
     // The sprite resolved from spriteName; re-resolved when the name changes (content assigns the
     // name field directly).

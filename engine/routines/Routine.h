@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routines/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -24,7 +25,7 @@ struct WaitUntil {
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     enum class WaitKind { None, Frame, Seconds, Predicate, Child };
 
@@ -38,11 +39,11 @@ public:
         std::exception_ptr exception;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_never initial_suspend() noexcept { return {}; }
+        SuspendNever initial_suspend() noexcept { return {}; }
 
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle finished) noexcept
+            CoroutineHandle<> await_suspend(Handle finished) noexcept
             {
                 Handle waiting = finished.promise().parent;
                 if (waiting) {
@@ -50,7 +51,7 @@ public:
                     waiting.promise().wait = WaitKind::None;
                     return waiting;
                 }
-                return std::noop_coroutine();
+                return NoopCoroutine();
             }
             void await_resume() const noexcept {}
         };

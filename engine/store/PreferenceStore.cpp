@@ -33,21 +33,6 @@ std::string TimeStamp()
     return text;
 }
 
-// Renames without ever replacing an existing file: an older damaged save moved aside in the same
-// second must survive. Returns 0 or an errno value.
-int RenameNoReplace(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // The file system cannot refuse to replace by itself; check first (a save has one writer).
-    std::error_code error;
-    if (fs::exists(to, error))
-        return EEXIST;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
 struct MoveAsideResult {
     std::string asidePath; // empty when the move failed
     std::string error;
@@ -62,7 +47,8 @@ MoveAsideResult MoveAside(const std::string& path)
     int code = EEXIST;
     for (int attempt = 1; code == EEXIST && attempt <= 100; ++attempt) {
         aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        code = RenameNoReplace(path, aside);
+        // Never replace an older damaged save moved aside in the same second.
+        code = PrivateFiles::RenameNoReplace(path, aside);
     }
     if (code != 0)
         return { {}, std::strerror(code) };
@@ -70,7 +56,7 @@ MoveAsideResult MoveAside(const std::string& path)
         std::error_code error;
         if (!fs::exists(path + suffix, error))
             continue;
-        if (const int companionCode = RenameNoReplace(path + suffix, aside + suffix); companionCode != 0)
+        if (const int companionCode = PrivateFiles::RenameNoReplace(path + suffix, aside + suffix); companionCode != 0)
             return { {}, "moved the file to '" + aside + "' but not its " + suffix + " file: "
                              + std::strerror(companionCode) };
     }

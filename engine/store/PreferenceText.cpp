@@ -1,5 +1,7 @@
 #include "engine/store/PreferenceText.h"
 
+#include "engine/core/FloatText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -36,10 +38,10 @@ std::string FormatPreferenceValue(const PreferenceValue& value)
 {
     if (const auto* text = std::get_if<std::string>(&value))
         return *text;
-    char buffer[32];
-    const std::to_chars_result result = std::holds_alternative<int32_t>(value)
-        ? std::to_chars(buffer, buffer + sizeof buffer, std::get<int32_t>(value))
-        : std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
+    if (const auto* number = std::get_if<float>(&value))
+        return FormatFloat(*number);
+    char buffer[16];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, std::get<int32_t>(value));
     return std::string(buffer, result.ptr);
 }
 
@@ -57,11 +59,10 @@ std::optional<PreferenceValue> ParsePreferenceValue(PreferenceType type, std::st
         return PreferenceValue(number);
     }
     case PreferenceType::Float: {
-        float number = 0.0f;
-        const std::from_chars_result result = std::from_chars(first, last, number);
-        if (text.empty() || result.ec != std::errc() || result.ptr != last || !std::isfinite(number))
+        const std::optional<float> number = ParseFloat(text);
+        if (!number)
             return std::nullopt;
-        return PreferenceValue(number);
+        return PreferenceValue(*number);
     }
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_set>
 
 typedef struct _TTF_Font TTF_Font;
@@ -57,7 +58,11 @@ private:
         std::string path;
         int pixelSize;
         int style;
-        auto operator<=>(const FontKey&) const = default;
+        // Written out: the web build's C++ library has no <=> on std::string.
+        bool operator<(const FontKey& other) const
+        {
+            return std::tie(path, pixelSize, style) < std::tie(other.path, other.pixelSize, other.style);
+        }
     };
     struct FontCloser {
         void operator()(TTF_Font* font) const;

@@ -1,5 +1,7 @@
 #include "engine/text/RichText.h"
 
+#include "engine/core/FloatText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -45,11 +47,7 @@ std::optional<TagKind> KindOf(std::string_view name)
 
 std::optional<float> ParseNumber(std::string_view text)
 {
-    float value = 0.0f;
-    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (code != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ParseFloat(text);
 }
 
 // Reads the tag between '<' and '>' into an open tag; false when it is not a valid opening tag.

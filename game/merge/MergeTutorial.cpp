@@ -175,6 +175,11 @@ void MergeTutorial::SetHoleMaskCollider()
     collider->offset = glm::vec2(0.0f);
 }
 
+bool MergeTutorial::IsGuiding() const
+{
+    return chapter >= 0 && chapter < FinalChapterNumber && GetSceneObject().IsActiveInHierarchy();
+}
+
 // Section: the chapters.
 
 void MergeTutorial::StartTutorial()

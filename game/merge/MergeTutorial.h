@@ -114,6 +114,9 @@ public:
     // -1 before the tutorial started, then 0 (start) to 13 and FinalChapterNumber.
     int GetChapter() const { return chapter; }
     HoleSpot GetHoleSpot() const { return holeSpot; }
+    // True while the guided visit holds the board: begun and not yet at its final chapter, when the
+    // board is handed to the player.
+    bool IsGuiding() const;
     // The target's rectangle in world x and y (the board camera looks along z), padding included;
     // empty when the target is missing.
     Engine::Rect GetSpotRect(HoleSpot spot) const;

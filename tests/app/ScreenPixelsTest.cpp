@@ -1,5 +1,6 @@
-// The game's own screens drawn by the software back end with and without the scaled copies it keeps
-// must be the same, pixel for pixel: the gallery of every kind of art, and the dream board.
+// The game's own screens drawn by the software back end with and without the scaled copies it keeps,
+// and with and without the backdrop pictures the renderer keeps, must be the same, pixel for pixel:
+// the gallery of every kind of art, and the dream board.
 
 #include "app/RegisterTypes.h"
 #include "engine/audio/Audio.h"
@@ -30,6 +31,7 @@ struct ScreenCase {
     const char* scene;
     const char* startMode;   // empty: the scene's own
     const char* shownObject; // what must be on the screen by then; empty: nothing in particular
+    int backdropItems;       // items the screen keeps as its backdrop; 0: not checked
 };
 
 class ScreenPixelsTest : public ::testing::TestWithParam<ScreenCase> {};
@@ -45,11 +47,12 @@ int CountDifferentPixels(const Engine::Texture& a, const Engine::Texture& b)
     return differing;
 }
 
-TEST_P(ScreenPixelsTest, ScaledCopiesDrawTheSamePixelsAsSdl)
+// Opens the screen on the offscreen display, settles it and hands over the renderer.
+template <class Check>
+void WithSettledScreen(const ScreenCase& screen, Check check)
 {
     static const bool registered = (Lanternbrook::RegisterAllTypes(), true);
     (void)registered;
-    const ScreenCase& screen = GetParam();
     const std::filesystem::path folder = std::filesystem::path(LB_SOURCE_DIR) / "content";
     std::string error;
     auto display = Engine::Display::Create({ Engine::DisplayMode::Headless, 1280, 720 }, error);
@@ -77,20 +80,10 @@ TEST_P(ScreenPixelsTest, ScaledCopiesDrawTheSamePixelsAsSdl)
             for (const auto& scene : runtime.GetScenes())
                 if (!shown)
                     shown = scene->FindObjectByName(screen.shownObject);
-            ASSERT_NE(shown, nullptr) << screen.shownObject;
+            EXPECT_NE(shown, nullptr) << screen.shownObject;
         }
         auto& device = static_cast<Engine::SdlRenderDevice&>(display->GetDevice());
-        Engine::Renderer renderer(device);
-        device.SetScaledCopiesEnabled(false);
-        renderer.CaptureFrame();
-        const auto plain = renderer.CaptureFrame();
-        device.SetScaledCopiesEnabled(true);
-        renderer.CaptureFrame(); // art seen at its size once ...
-        const auto kept = renderer.CaptureFrame(); // ... is drawn from kept copies from now on
-        ASSERT_NE(plain, nullptr);
-        ASSERT_NE(kept, nullptr);
-        EXPECT_GT(device.GetScaledCopyCount(), 0u) << screen.scene;
-        EXPECT_EQ(CountDifferentPixels(*plain, *kept), 0) << screen.scene;
+        check(device, runtime);
         runtime.Quit();
         Engine::Input::Reset();
         for (const auto& scene : runtime.GetScenes())
@@ -103,8 +96,59 @@ TEST_P(ScreenPixelsTest, ScaledCopiesDrawTheSamePixelsAsSdl)
     Engine::SpriteFactory::Current().Clear();
 }
 
+TEST_P(ScreenPixelsTest, ScaledCopiesDrawTheSamePixelsAsSdl)
+{
+    const ScreenCase& screen = GetParam();
+    WithSettledScreen(screen, [&](Engine::SdlRenderDevice& device, Engine::Runtime&) {
+        Engine::Renderer renderer(device);
+        renderer.SetBackdropCacheEnabled(false);
+        device.SetScaledCopiesEnabled(false);
+        renderer.CaptureFrame();
+        const auto plain = renderer.CaptureFrame();
+        device.SetScaledCopiesEnabled(true);
+        renderer.CaptureFrame(); // art seen at its size once ...
+        const auto kept = renderer.CaptureFrame(); // ... is drawn from kept copies from now on
+        ASSERT_NE(plain, nullptr);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_GT(device.GetScaledCopyCount(), 0u) << screen.scene;
+        EXPECT_EQ(CountDifferentPixels(*plain, *kept), 0) << screen.scene;
+    });
+}
+
+// The board's background and tilted tiles (and the gallery's backdrop art) shown from the picture
+// the renderer keeps of them look exactly as drawn item by item, also after the game ran on.
+TEST_P(ScreenPixelsTest, AKeptBackdropDrawsTheSamePixelsAsDrawingEverything)
+{
+    const ScreenCase& screen = GetParam();
+    WithSettledScreen(screen, [&](Engine::SdlRenderDevice& device, Engine::Runtime& runtime) {
+        std::shared_ptr<Engine::Texture> kept;
+        int backdropItems = 0;
+        {
+            Engine::Renderer renderer(device);
+            for (int frame = 0; frame < 3; ++frame) {
+                runtime.StepFrame();
+                renderer.Invalidate();
+                renderer.RenderFrame();
+            }
+            kept = renderer.CaptureFrame();
+            backdropItems = renderer.GetLastFrameStats().backdropItems;
+        }
+        Engine::Renderer renderer(device);
+        renderer.SetBackdropCacheEnabled(false);
+        const auto whole = renderer.CaptureFrame();
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(whole, nullptr);
+        if (screen.backdropItems > 0) {
+            EXPECT_EQ(backdropItems, screen.backdropItems) << screen.scene;
+        }
+        EXPECT_EQ(CountDifferentPixels(*kept, *whole), 0) << screen.scene;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPixelsTest,
-                         ::testing::Values(ScreenCase{ "gallery", "", "" }, ScreenCase{ "game", "merge", "MergeScreen" }),
+                         ::testing::Values(ScreenCase{ "gallery", "", "", 0 },
+                                           // the background and the board's 60 tiles
+                                           ScreenCase{ "game", "merge", "MergeScreen", 61 }),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/ui/screens/ScreenManager.h"
 #include "game/merge/MergeGameCamera.h"
 #include "game/merge/MergeGameManager.h"
+#include "game/merge/MergeTutorial.h"
 #include "game/world_map/components/WorldMapComponent.h"
 
 #include <algorithm>
@@ -68,6 +69,11 @@ bool MergeGameMode::Back()
 {
     auto* modes = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
     if (!modes || !modes->FindById("main"))
+        return false;
+    // Going home in the middle of a guided step would start the visit over on the next one.
+    using HoleSpot = Game::Merge::MergeTutorial::HoleSpot;
+    if (const auto* guide = GetScene().FindFirst<Game::Merge::MergeTutorial>();
+        guide && guide->IsGuiding() && guide->GetHoleSpot() != HoleSpot::HomeButton)
         return false;
     // During the loading screen the board has not started; leaving drops the pending switch.
     if (auto* board = GetScene().FindFirst<Game::Merge::MergeGameManager>(); board && board->IsLoaded())

@@ -5,6 +5,7 @@
 #include "framework/game_modes/GameModeBehaviour.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class SceneObject;
@@ -32,7 +33,9 @@ public:
     void Init() override;
     void Activate(std::shared_ptr<Framework::GameModes::GameModeArgs> args) override;
     void Deactivate() override;
-    // The back key: home to "main", saving the board first as its home button does.
+    // The back key: home to "main", saving the board first as its home button does. While the
+    // guided first visit holds the board, only at the step that shows the way home: at any other step
+    // the visit stays as it is, and the back key asks whether to quit instead.
     bool Back() override;
 
     static void Reflect(Engine::TypeBuilder<MergeGameMode>& type);

@@ -113,6 +113,11 @@ TEST_F(BackKeyTest, OnTheBoardAPopupCollectsThenBackGoesHomeAndSavesTheBoard)
     StartGame();
     modes->SwitchTo("merge");
     StepSeconds(2.5);
+    // A board past its guided first visit (the visit's own test follows).
+    if (auto* tutorial = GetScene().FindFirst<Modules::Game::Merge::MergeTutorial>()) {
+        tutorial->FinalChapter();
+        StepSeconds(1.0);
+    }
     auto* board = GetScene().FindFirst<Modules::Game::Merge::MergeGameManager>();
     ASSERT_NE(board, nullptr);
     board->AddXP(10);
@@ -127,6 +132,28 @@ TEST_F(BackKeyTest, OnTheBoardAPopupCollectsThenBackGoesHomeAndSavesTheBoard)
     EXPECT_EQ(ActiveMode(), "main");
     EXPECT_TRUE(GetStore().HasKey("merge_game_state")) << "the board was saved on the way home";
     EXPECT_FALSE(popups->IsVisible("quit_confirm"));
+}
+
+// In the middle of a guided step, going home would start the visit over next time: the back key
+// asks whether to quit instead, and staying leaves the step as it was.
+TEST_F(BackKeyTest, DuringTheGuidedFirstVisitBackAsksToQuitAndTheVisitGoesOn)
+{
+    StartGame();
+    modes->SwitchTo("merge");
+    StepSeconds(4.0);
+    auto* tutorial = GetScene().FindFirst<Modules::Game::Merge::MergeTutorial>();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->IsGuiding());
+    const int chapter = tutorial->GetChapter();
+    PressEscape();
+    EXPECT_EQ(ActiveMode(), "merge");
+    EXPECT_TRUE(popups->IsVisible("quit_confirm"));
+    PressEscape();
+    EXPECT_FALSE(popups->IsVisible("quit_confirm")) << "back again means stay";
+    EXPECT_EQ(ActiveMode(), "merge");
+    EXPECT_EQ(tutorial->GetChapter(), chapter);
+    EXPECT_TRUE(tutorial->IsGuiding());
+    EXPECT_FALSE(GetRuntime().IsQuitRequested());
 }
 
 TEST_F(BackKeyTest, BackDuringTheLoadingScreenNeverShowsTheBoard)
