@@ -110,7 +110,7 @@ def play_lines(chapters, texts, shots, quest_ids, whole_quests=True):
             elif kind == "Background" and step.get("background"):
                 seen.add("background")
             elif kind == "Bubble" and first:
-                lines += ["wait-for-object Bubble", "wait 0.6"]
+                lines += ["wait-for-object Bubble", "wait 0.3"]
                 screenshot(quest["questId"], "bubble")
 
     for quest_id in quest_ids:
