@@ -14,11 +14,16 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
+#include <condition_variable>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -107,6 +112,8 @@ void CompileFields(const TypeInfo& type, const Json& value, LoadContext& context
 
 Json ReadContentJson(ContentLibrary& library, const std::string& path)
 {
+    if (std::optional<Json> ahead = library.TakeParsedAhead(path))
+        return std::move(*ahead);
     if (library.IsTooLarge(path))
         throw LoadError(path, "", "a file of at most " + std::to_string(JsonLimits::MaxBytes / (1024 * 1024)) + " MiB");
     const std::optional<std::string> text = library.ReadText(path);
@@ -118,7 +125,133 @@ Json ReadContentJson(ContentLibrary& library, const std::string& path)
     return std::move(parsed.value);
 }
 
+// Reading and parsing the content files is most of the start's work and needs nothing but the
+// file's text, so while LoadEverything builds the assets one by one on its own thread, a few workers
+// read and parse the files ahead, in the order of the list. The loading thread takes a file's
+// document when it comes to it: it waits for a file a worker is parsing right now, and reads one no
+// worker has started itself. A file that cannot be read or parsed is left to the loading thread,
+// which reads it again and reports the fault as it always did.
+struct ContentLibrary::ParseAhead {
+    enum class State { Waiting, Parsing, Done };
+    struct Entry {
+        std::string path;
+        State state = State::Waiting; // guarded by the mutex
+        std::optional<Json> document; // set when parsed, until taken
+    };
+
+    ParseAhead(const ContentLibrary& library, const std::vector<std::string>& paths) : library(library)
+    {
+        entries.reserve(paths.size());
+        for (const std::string& path : paths) {
+            index.emplace(path, entries.size());
+            entries.push_back({ path });
+        }
+        // The browser build without threads parses everything on the loading thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        const unsigned workerCount = 0;
+#else
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned workerCount = std::min(cores > 1 ? cores - 1 : 0u, MaxWorkers);
+#endif
+        for (unsigned i = 0; i < workerCount; ++i) {
+            try {
+                workers.emplace_back([this] { Work(); });
+            } catch (const std::system_error&) {
+                break; // no more threads to be had: those running (or none) will do
+            }
+        }
+    }
+
+    ~ParseAhead()
+    {
+        {
+            std::lock_guard lock(mutex);
+            isStopping = true;
+        }
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+
+    ParseAhead(const ParseAhead&) = delete;
+    ParseAhead& operator=(const ParseAhead&) = delete;
+
+    std::optional<Json> Take(const std::string& path)
+    {
+        const auto found = index.find(path);
+        if (found == index.end())
+            return std::nullopt;
+        Entry& entry = entries[found->second];
+        std::unique_lock lock(mutex);
+        if (entry.state == State::Waiting) {
+            entry.state = State::Done; // no worker starts it now; the caller reads it itself
+            return std::nullopt;
+        }
+        parsed.wait(lock, [&] { return entry.state == State::Done; });
+        return std::exchange(entry.document, std::nullopt);
+    }
+
+private:
+    static constexpr unsigned MaxWorkers = 3;
+
+    void Work()
+    {
+        for (;;) {
+            Entry* entry = nullptr;
+            {
+                std::lock_guard lock(mutex);
+                while (next < entries.size() && entries[next].state != State::Waiting)
+                    ++next;
+                if (isStopping || next == entries.size())
+                    return;
+                entry = &entries[next++];
+                entry->state = State::Parsing;
+            }
+            std::optional<Json> document;
+            try {
+                document = Parse(entry->path);
+            } catch (...) {
+                // Out of memory, say: the loading thread reads the file itself and meets it there.
+            }
+            {
+                std::lock_guard lock(mutex);
+                entry->document = std::move(document);
+                entry->state = State::Done;
+            }
+            parsed.notify_all();
+        }
+    }
+
+    std::optional<Json> Parse(const std::string& path) const
+    {
+        if (library.IsTooLarge(path))
+            return std::nullopt;
+        const std::optional<std::string> text = library.ReadText(path);
+        if (!text)
+            return std::nullopt;
+        JsonDocumentResult result = ParseJsonDocument(*text);
+        if (!result.IsOk())
+            return std::nullopt;
+        return std::move(result.value);
+    }
+
+    const ContentLibrary& library;
+    std::vector<Entry> entries;
+    std::unordered_map<std::string, size_t> index;
+    std::mutex mutex;
+    std::condition_variable parsed;
+    size_t next = 0; // the first entry a worker may still start; guarded by the mutex
+    bool isStopping = false;
+    std::vector<std::thread> workers;
+};
+
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root(std::move(root)) { EnsureBuiltInLoaders(); }
+
+ContentLibrary::~ContentLibrary() = default;
+
+std::optional<Json> ContentLibrary::TakeParsedAhead(const std::string& path)
+{
+    return parseAhead ? parseAhead->Take(path) : std::nullopt;
+}
 
 void ContentLibrary::AddLoader(std::string suffix, Loader loader)
 {
@@ -262,6 +395,12 @@ void ContentLibrary::LoadEverything()
             files.push_back(it->path().lexically_relative(base).generic_string());
     }
     std::sort(files.begin(), files.end());
+    // The workers stop (and are joined) when the last file is built, or at the first broken one.
+    struct Finish {
+        std::unique_ptr<ParseAhead>& parseAhead;
+        ~Finish() { parseAhead.reset(); }
+    } finish{ parseAhead };
+    parseAhead = std::make_unique<ParseAhead>(*this, files);
     for (const std::string& file : files)
         Load(file);
 }

@@ -24,6 +24,9 @@ public:
     using Loader = std::function<std::shared_ptr<Asset>(ContentLibrary& library, const std::string& path)>;
 
     explicit ContentLibrary(std::filesystem::path root);
+    ~ContentLibrary();
+    ContentLibrary(const ContentLibrary&) = delete;
+    ContentLibrary& operator=(const ContentLibrary&) = delete;
 
     const std::filesystem::path& GetRoot() const { return root; }
 
@@ -53,7 +56,13 @@ public:
     // Content-relative paths of the files directly in a folder whose names end with the suffix, sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view suffix = ".json") const;
     // Loads every JSON file below the root: the check the game and the content validator run at start.
+    // The files are read and parsed ahead on a few worker threads while this thread builds the
+    // assets in order, so a broken file is reported exactly as when each is read in turn.
     void LoadEverything();
+    // The JSON document of a file when a worker has read and parsed it ahead (taken out: it is handed
+    // over once); none when no worker has, or the file could not be read or parsed (the caller reads
+    // it itself then, and reports the fault). Used by the readers of content files.
+    std::optional<nlohmann::ordered_json> TakeParsedAhead(const std::string& path);
     size_t GetCachedCount() const { return cache.size(); }
 
     // A loader for files whose names end with the suffix; the longest matching suffix wins.
@@ -68,7 +77,10 @@ private:
     [[noreturn]] void FailWrongKind(std::string_view path) const;
     std::filesystem::path Resolve(std::string_view path) const; // empty when it leaves the root
 
+    struct ParseAhead; // the worker threads of LoadEverything and the documents they parsed
+
     std::filesystem::path root;
+    std::unique_ptr<ParseAhead> parseAhead;
     std::unordered_map<std::string, std::shared_ptr<const Asset>> cache;
     std::set<std::string> loading; // files being loaded now, to catch reference cycles
 };

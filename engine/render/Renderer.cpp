@@ -187,6 +187,22 @@ void Renderer::DrawCollected(const std::vector<Camera*>& cameras)
     const glm::vec2 pixelSize = glm::vec2(device.GetPixelSize());
     const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
     device.SetClip(std::nullopt);
+    // A screen with a backdrop of its own over the whole screen (the consent gate and the title, in
+    // front of the village map) hides everything drawn before it: the cameras and the overlay items
+    // sorted below it are not drawn at all.
+    SortOverlay();
+    const glm::mat4 overlayToDevice = OverlayToDevice(pixelScale);
+    const auto cover = std::find_if(orderScratch.rbegin(), orderScratch.rend(), [&](int index) {
+        return CoversTheScreen(drawList.GetItems()[static_cast<size_t>(index)], overlayToDevice);
+    });
+    if (cover != orderScratch.rend()) {
+        overlayScratch.assign(cover.base() - 1, orderScratch.end());
+        DrawOverlay(pixelScale);
+        stats.drawCalls = device.GetDrawCallCount();
+        ReleaseBackdrops(true);
+        return;
+    }
+    overlayScratch = orderScratch;
     // The screen needs its own clear only where no camera clears it first.
     const bool isCoveredByFirstCamera = !cameras.empty() && cameras.front()->GetClearFlags() == CameraClearFlags::SolidColor &&
                                         cameras.front()->GetPixelRect() == Rect{ 0.0f, 0.0f, Screen::GetSize().x, Screen::GetSize().y };
@@ -333,27 +349,53 @@ bool Renderer::DrawBackdrop(const Camera& camera, const PixelRect& viewport, con
     return true;
 }
 
-void Renderer::DrawOverlay(const glm::vec2& pixelScale)
+void Renderer::SortOverlay()
 {
     const auto& items = drawList.GetItems();
     sortScratch.clear();
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].space == DrawSpace::Overlay)
             sortScratch.push_back({ items[i].sortingOrder, 0.0f, static_cast<int>(i) });
-    if (sortScratch.empty())
-        return;
     std::stable_sort(sortScratch.begin(), sortScratch.end(),
                      [](const SortEntry& a, const SortEntry& b) { return a.order < b.order; });
     orderScratch.clear();
     for (const SortEntry& entry : sortScratch)
         orderScratch.push_back(entry.index);
+}
 
+glm::mat4 Renderer::OverlayToDevice(const glm::vec2& pixelScale)
+{
+    // Overlay space is y up from the bottom of the screen; the device is y down.
+    const float height = Screen::GetSize().y * pixelScale.y;
+    return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, height, 0.0f)), glm::vec3(pixelScale.x, -pixelScale.y, 1.0f));
+}
+
+bool Renderer::CoversTheScreen(const DrawItem& item, const glm::mat4& toDevice) const
+{
+    // Every pixel it touches ends up its own colour: an opaque picture (or plain colour) at full
+    // opacity, unclipped, as an upright quad whose corners land on or beyond the screen's (the
+    // drawing rounds upright quads to whole pixels, see DrawSorted).
+    if (item.IsMesh() || item.hasClip || ToByte(item.color.a) != 255 || (item.texture && !item.texture->IsOpaque()))
+        return false;
+    const glm::mat4 matrix = toDevice * item.matrix;
+    const glm::vec2 topLeft = glm::round(glm::vec2(matrix * glm::vec4(item.rect.x, item.rect.YMax(), 0.0f, 1.0f)));
+    const glm::vec2 topRight = glm::round(glm::vec2(matrix * glm::vec4(item.rect.XMax(), item.rect.YMax(), 0.0f, 1.0f)));
+    const glm::vec2 bottomRight = glm::round(glm::vec2(matrix * glm::vec4(item.rect.XMax(), item.rect.y, 0.0f, 1.0f)));
+    const glm::vec2 bottomLeft = glm::round(glm::vec2(matrix * glm::vec4(item.rect.x, item.rect.y, 0.0f, 1.0f)));
+    if (topLeft.y != topRight.y || topRight.x != bottomRight.x || bottomRight.y != bottomLeft.y || bottomLeft.x != topLeft.x)
+        return false;
+    const glm::vec2 low = glm::min(topLeft, bottomRight), high = glm::max(topLeft, bottomRight);
+    const glm::vec2 pixels = glm::vec2(device.GetPixelSize());
+    return low.x <= 0.0f && low.y <= 0.0f && high.x >= pixels.x && high.y >= pixels.y;
+}
+
+void Renderer::DrawOverlay(const glm::vec2& pixelScale)
+{
+    if (overlayScratch.empty())
+        return;
     const glm::vec2 pixelSize = Screen::GetSize() * pixelScale;
     cameraViewport = PixelRect{ 0, 0, static_cast<int>(std::lround(pixelSize.x)), static_cast<int>(std::lround(pixelSize.y)) };
-    // Overlay space is y up from the bottom of the screen; the device is y down.
-    const glm::mat4 toDevice = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, pixelSize.y, 0.0f)),
-                                          glm::vec3(pixelScale.x, -pixelScale.y, 1.0f));
-    DrawSorted(orderScratch, toDevice);
+    DrawSorted(overlayScratch, OverlayToDevice(pixelScale));
 }
 
 void Renderer::DrawSorted(std::span<const int> order, const glm::mat4& toDevice)

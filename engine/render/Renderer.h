@@ -80,6 +80,12 @@ private:
     void CollectItems();
     FrameSnapshot::View GetView() const;
     void DrawCamera(const Camera& camera, const glm::vec2& pixelScale);
+    // The overlay items in drawing order, into orderScratch.
+    void SortOverlay();
+    static glm::mat4 OverlayToDevice(const glm::vec2& pixelScale);
+    // Whether drawing the overlay item leaves nothing drawn before it visible anywhere.
+    bool CoversTheScreen(const DrawItem& item, const glm::mat4& toDevice) const;
+    // Draws the overlay items of overlayScratch in their order.
     void DrawOverlay(const glm::vec2& pixelScale);
     void DrawSorted(std::span<const int> order, const glm::mat4& toDevice);
     // Shows the backdrop (the first `count` items of `order`) from the camera's kept picture,
@@ -116,6 +122,7 @@ private:
     std::vector<int> orderScratch;
     std::vector<int> backdropScratch;
     std::vector<int> restScratch;
+    std::vector<int> overlayScratch; // the overlay items drawn this frame, in order
     std::vector<Rect> passedBounds;
     std::vector<DeviceVertex> batchVertices;
     std::vector<int> batchIndices;

@@ -49,8 +49,6 @@ void MergeGameManager::OnCreate() { FindBoardParts(); }
 TileManager* MergeGameManager::GetTileManager() const { return tileManager.Get(); }
 MergeQuestManager* MergeGameManager::GetQuestManager() const { return questManager.Get(); }
 Supply* MergeGameManager::GetSupply() const { return supplyButton.Get(); }
-Resource* MergeGameManager::GetHeldResource() const { return heldResource.Get(); }
-Resource* MergeGameManager::GetLastClickedResource() const { return lastClickedResource.Get(); }
 
 void MergeGameManager::FindBoardParts()
 {
@@ -325,151 +323,7 @@ void MergeGameManager::OnUpdate()
 {
     if (!loadedOnce || !tileManager)
         return;
-    ReadInput();
-    HandleHeldAndDropped();
-}
-
-void MergeGameManager::StopClickSequence()
-{
-    if (!clickedOnResource.IsNull())
-        StopRoutine(clickedOnResource);
-    clickedOnResource = {};
-}
-
-bool MergeGameManager::IsPointerOnInterface()
-{
-    if (Engine::EventSystem::IsPointerOverUI())
-        return true;
-    if (!popupManager)
-        popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
-    const auto* popups = popupManager.Get();
-    return popups && popups->IsAnyPopupVisible();
-}
-
-void MergeGameManager::ReadInput()
-{
-    // What lies under the pointer matters only while it is down or just went up; one ray serves all
-    // three lookups.
-    const bool isPointerDown = BoardSpace::GetPointerDown();
-    const bool isPointerUp = BoardSpace::GetPointerUp();
-    std::vector<Engine::Collider2D*> hits;
-    if (isPointerDown || isPointerUp || BoardSpace::IsPointerHeld())
-        hits = BoardSpace::GetCollidersUnderPointer();
-    Resource* under = BoardSpace::Pick<Resource>(hits);
-    tileBelowPointer = BoardSpace::Pick<Tile>(hits);
-    Tile* underItemTile = under ? tileManager->FindTile(under->holderTileIndex) : nullptr;
-    tileBelowPointerToDrag = underItemTile ? underItemTile : tileBelowPointer.Get();
-
-    if (isPointerDown) {
-        // A press on a control or on an open popup belongs to the interface, not to the board below.
-        Tile* tile = IsPointerOnInterface() ? nullptr
-                                            : (tileBelowPointerToDrag ? tileBelowPointerToDrag.Get() : tileBelowPointer.Get());
-        if (tile) {
-            Resource* item = tile->GetResourceHeld();
-            // Only a settled item can be taken: not one gliding (thrown, pushed, or flying into an
-            // order), not one shrinking away, and not one on a tile that a move is heading into.
-            if (item && !item->isShadowed && item->isActive && tile->isActive && item->IsSettled() &&
-                BoardSpace::CanBeClicked()) {
-                if (!clickedOnResource.IsNull()) {
-                    StopClickSequence();
-                    Engine::Log::Info(BoardMessages::PressStopped);
-                    if (Resource* last = lastClickedResource.Get())
-                        last->AddSortingOrder(-2);
-                }
-                clickedOnResource = StartRoutine(ClickedOnResource(Engine::Ref<Resource>(item)));
-            } else {
-                heldResource = nullptr;
-            }
-        }
-    } else if (isPointerUp) {
-        if (!clickedOnResource.IsNull()) {
-            StopClickSequence();
-            if (Resource* last = lastClickedResource.Get()) {
-                last->AddSortingOrder(-2);
-                if (last->IsSource())
-                    last->ThrowOutItem();
-            }
-        } else if (!smoothlyPlaceItemToCursor.IsNull()) {
-            droppedResource = lastClickedResource;
-            StopRoutine(smoothlyPlaceItemToCursor);
-            smoothlyPlaceItemToCursor = {};
-        } else {
-            droppedResource = heldResource;
-        }
-        heldResource = nullptr;
-    }
-    trashCanUnderPointer = BoardSpace::Pick<TrashCan>(hits);
-}
-
-void MergeGameManager::HandleHeldAndDropped()
-{
-    if (Resource* held = heldResource.Get(); held && !held->isShadowed) {
-        held->Hold();
-        return;
-    }
-    Resource* dropped = droppedResource.Get();
-    droppedResource = nullptr;
-    if (!dropped)
-        return;
-    const float d = glm::length(originalViewPortPos - BoardSpace::GetPointerViewportPosition());
-    if (trashCanUnderPointer) {
-        TrashResource(*dropped);
-        return;
-    }
-    Tile* target = nullptr;
-    if (!tileBelowPointer)
-        target = tileManager->SearchForClosestFreeTile(dropped->GetTransform().GetPosition());
-    else if (d > 0.01f)
-        target = tileBelowPointer.Get();
-    else
-        target = tileManager->FindTile(dropped->holderTileIndex);
-    dropped->Drop(target);
-}
-
-Engine::Routine MergeGameManager::ClickedOnResource(Engine::Ref<Resource> resource)
-{
-    lastClickedResource = resource;
-    double elapsed = 0.0;
-    originalViewPortPos = BoardSpace::GetPointerViewportPosition();
-    if (resource)
-        resource->AddSortingOrder(2);
-    while (Resource* item = resource.Get()) {
-        Tile* dragTile = tileBelowPointerToDrag.Get();
-        if (dragTile && (elapsed >= holdTimeBeforeGrabbing || dragTile->index != item->holderTileIndex)) {
-            ShowTrashCan();
-            smoothlyPlaceItemToCursor = StartRoutine(SmoothlyPlaceResourceToPointer(resource));
-            if (Tile* own = tileManager ? tileManager->FindTile(item->holderTileIndex) : nullptr)
-                own->SetResourceHeld(nullptr);
-            clickedOnResource = {};
-            co_return;
-        }
-        elapsed += Engine::Time::DeltaTime();
-        co_await Engine::NextFrame{};
-    }
-    clickedOnResource = {};
-}
-
-Engine::Routine MergeGameManager::SmoothlyPlaceResourceToPointer(Engine::Ref<Resource> resource)
-{
-    if (!resource)
-        co_return;
-    const glm::vec3 start = resource->GetTransform().GetPosition();
-    // The item reaches the pointer in a tenth of a second, wherever on the screen the press was.
-    constexpr double speed = 10.0;
-    double t = 0.0;
-    while (Resource* item = resource.Get()) {
-        if (t > 1.0) {
-            smoothlyPlaceItemToCursor = {};
-            heldResource = resource;
-            co_return;
-        }
-        const glm::vec2 pointer = BoardSpace::GetPointerWorldPosition();
-        const glm::vec2 position = glm::vec2(start) + (pointer - glm::vec2(start)) * static_cast<float>(t);
-        item->GetTransform().SetPosition(glm::vec3(position, 0.0f));
-        t += Engine::Time::DeltaTime() * speed;
-        co_await Engine::NextFrame{};
-    }
-    smoothlyPlaceItemToCursor = {};
+    input.Update();
 }
 
 // Section: the trash can.
@@ -525,13 +379,6 @@ void MergeGameManager::ReturnToHome()
         modes->SwitchTo("main");
 }
 
-bool MergeGameManager::IsInPlayersHand(const Resource& resource) const
-{
-    const bool isPressedOrPicked = !clickedOnResource.IsNull() || !smoothlyPlaceItemToCursor.IsNull();
-    return heldResource.Get() == &resource || droppedResource.Get() == &resource ||
-           (isPressedOrPicked && lastClickedResource.Get() == &resource);
-}
-
 void MergeGameManager::ResetProgress()
 {
     // The XP bar stops first: a count still running from before the reset would write the old XP
@@ -561,15 +408,8 @@ void MergeGameManager::Quit()
 void MergeGameManager::OnDisable()
 {
     // Hiding the board mid-drag puts the item back on its tile instead of leaving it in the air.
-    Resource* inHand = heldResource ? heldResource.Get()
-                                    : (!smoothlyPlaceItemToCursor.IsNull() ? lastClickedResource.Get() : nullptr);
-    StopClickSequence();
-    smoothlyPlaceItemToCursor = {};
     xpPresenter.OnRoutinesStopped();
-    heldResource = nullptr;
-    droppedResource = nullptr;
-    if (inHand && !inHand->IsDestroyRequested())
-        inHand->Drop(nullptr);
+    input.Cancel();
 }
 
 void MergeGameManager::OnDestroy()

@@ -4,6 +4,7 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/merge/BoardInputController.h"
 #include "game/merge/BoardRecordKeeper.h"
 #include "game/merge/MergeGameState.h"
 #include "game/merge/ResourceCatalog.h"
@@ -137,13 +138,19 @@ public:
     void SetCatalog(ResourceCatalog catalog);
 
     // Section: the interaction, for the screen and tests.
-    Resource* GetHeldResource() const;
-    Resource* GetLastClickedResource() const;
-    bool IsPressPending() const { return !clickedOnResource.IsNull(); }
-    bool IsPickUpGlideRunning() const { return !smoothlyPlaceItemToCursor.IsNull(); }
+    const BoardInputController& GetInput() const { return input; }
+    Resource* GetHeldResource() const { return input.GetHeldResource(); }
+    Resource* GetLastClickedResource() const { return input.GetLastClickedResource(); }
+    bool IsPressPending() const { return input.GetState() == BoardInputController::State::Pressed; }
+    bool IsPickUpGlideRunning() const { return input.GetState() == BoardInputController::State::PickingUp; }
     // Pressed, being picked up, held or just let go: the item belongs to the player's gesture.
-    bool IsInPlayersHand(const Resource& resource) const;
+    bool IsInPlayersHand(const Resource& resource) const { return input.IsInPlayersHand(resource); }
+
+    // Section: the trash can, shown while an item is in hand.
+    void ShowTrashCan();
     void HideTrashCan();
+    // The item glides into the can and is removed there; the board is saved.
+    void TrashResource(Resource& resource);
 
     static void Reflect(Engine::TypeBuilder<MergeGameManager>& type);
 
@@ -159,15 +166,7 @@ private:
     BoardLimits MakeLimits() const;
     void StartTutorial();
     void FindBoardParts();
-    void ReadInput();
-    bool IsPointerOnInterface();
-    void HandleHeldAndDropped();
-    void TrashResource(Resource& resource);
-    void ShowTrashCan();
-    Engine::Routine ClickedOnResource(Engine::Ref<Resource> resource);
-    Engine::Routine SmoothlyPlaceResourceToPointer(Engine::Ref<Resource> resource);
     void OnLevelReached(int level);
-    void StopClickSequence();
 
     ResourceCatalog resourceClasses;
     bool isCatalogGiven = false;
@@ -180,17 +179,8 @@ private:
     Engine::Ref<Supply> supplyButton;
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> balances;
     Engine::Ref<Framework::GameState::Managers::GameStateManager> gameStateManager;
-    Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 
-    Engine::RoutineHandle clickedOnResource;
-    Engine::RoutineHandle smoothlyPlaceItemToCursor;
-    glm::vec2 originalViewPortPos{ 0.0f };
-    Engine::Ref<Resource> heldResource;
-    Engine::Ref<Resource> droppedResource;
-    Engine::Ref<Resource> lastClickedResource;
-    Engine::Ref<Tile> tileBelowPointer;
-    Engine::Ref<Tile> tileBelowPointerToDrag;
-    Engine::Ref<TrashCan> trashCanUnderPointer;
+    BoardInputController input{ *this };
     Engine::Ref<Engine::Animator> trashCanAnimator; // "Activate" when it eats an item; "HoveredOver" is reset then
 };
 

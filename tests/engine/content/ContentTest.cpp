@@ -273,6 +273,56 @@ TEST_F(ContentTest, LoadEverythingNamesFilesByTheirContentPathHoweverTheRootIsWr
     }
 }
 
+// LoadEverything has the files read and parsed ahead on worker threads; what it builds and how it
+// reports a broken file must be what loading the files one at a time gives.
+TEST_F(ContentTest, LoadEverythingReportsABrokenFileAsLoadingItAloneDoes)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        { "not JSON", R"({"type": "TestSample", "title": )" },
+        { "too deep", R"({"type": "TestSample", "title": )" + std::string(300, '[') + std::string(300, ']') + "}" },
+        { "a wrong field", R"({"type": "TestSample", "title": 5})" },
+        { "an unknown type", R"({"type": "NoSuchType"})" },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        // Many good files around the broken one, and a template that refers to one far down the list.
+        for (int i = 0; i < 40; ++i)
+            WriteContent("defs/sample" + std::to_string(100 + i) + ".json",
+                         R"({"type": "TestSample", "title": "Good )" + std::to_string(i) + R"("})");
+        WriteContent("a/holder.prefab.json", R"({"root": {"name": "Holder", "components": [
+            {"type": "TestEverything", "sample": "defs/sample139.json"}]}})");
+        WriteContent("defs/sample120.json", test.text);
+        std::string alone;
+        try {
+            ReloadContent().Load("defs/sample120.json");
+        } catch (const Engine::LoadError& error) {
+            alone = error.what();
+        }
+        ASSERT_FALSE(alone.empty());
+        try {
+            ReloadContent().LoadEverything();
+            ADD_FAILURE() << "the broken file was not found";
+        } catch (const Engine::LoadError& error) {
+            EXPECT_EQ(error.what(), alone);
+        }
+        // Mended, everything loads, and the template's reference is the cached definition itself.
+        WriteContent("defs/sample120.json", R"({"type": "TestSample", "title": "Mended"})");
+        Engine::ContentLibrary& content = ReloadContent();
+        content.LoadEverything();
+        EXPECT_EQ(content.GetCachedCount(), 41u);
+        EXPECT_EQ(content.Load<Sample>("defs/sample120.json")->title, "Mended");
+        auto prefab = content.Load<Engine::Prefab>("a/holder.prefab.json");
+        auto* everything = GetScene().Instantiate(*prefab).FindComponent<Everything>();
+        ASSERT_TRUE(everything && everything->sample);
+        EXPECT_EQ(everything->sample.get(), content.Load<Sample>("defs/sample139.json").get());
+        EXPECT_EQ(everything->sample->title, "Good 39");
+    }
+}
+
 TEST_F(ContentTest, LoadEverythingFindsABrokenFileAnywhere)
 {
     WriteGood();

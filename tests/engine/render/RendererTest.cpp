@@ -10,12 +10,14 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 #include <gmock/gmock.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -140,6 +142,81 @@ TEST_F(RendererTest, OverlayDrawsAfterCamerasByOrderAndInYUpScreenPixels)
     EXPECT_FLOAT_EQ(overlay[0].y, 670.0f); // top left
     EXPECT_FLOAT_EQ(overlay[2].y, 720.0f); // bottom right
     EXPECT_FLOAT_EQ(overlay[1].x, 100.0f);
+}
+
+// A full-screen overlay rectangle of its own colour and opacity, optionally clipped or textured.
+class ScreenBackdrop : public Engine::Drawable {
+public:
+    ScreenBackdrop(int order, uint8_t id, Engine::Rect rect) : order(order), id(id), rect(rect) { RegisterDrawable(); }
+    void CollectDraws(DrawList& list) override
+    {
+        DrawItem item;
+        item.space = Engine::DrawSpace::Overlay;
+        item.sortingOrder = order;
+        item.rect = rect;
+        item.color = Engine::Color::Rgb(id, 0, 0).WithAlpha(alpha);
+        item.texture = texture;
+        item.hasClip = clip.has_value();
+        item.clip = clip.value_or(Engine::Rect{});
+        list.Add(item);
+    }
+    int order;
+    uint8_t id;
+    Engine::Rect rect;
+    float alpha = 1.0f;
+    const Engine::Texture* texture = nullptr;
+    std::optional<Engine::Rect> clip;
+};
+
+TEST_F(RendererTest, AnOpaqueOverlayOverTheWholeScreenHidesWhatIsBehindWithoutDrawingIt)
+{
+    // Behind the screen's backdrop: the world (a camera and a sprite) and a lower overlay item.
+    const auto opaque = Engine::SpriteFactory::Current().GetSprite("shape:rect?w=4&h=4&fill=%23204060");
+    const auto seeThrough = Engine::SpriteFactory::Current().GetSprite("shape:rect?w=4&h=4&r=2");
+    ASSERT_TRUE(opaque->texture->IsOpaque());
+    ASSERT_FALSE(seeThrough->texture->IsOpaque());
+    struct Case {
+        const char* what;
+        Engine::Rect rect;
+        float alpha;
+        const Engine::Texture* texture;
+        std::optional<Engine::Rect> clip;
+        bool hides;
+    };
+    const Case cases[] = {
+        { "plain colour", { 0.0f, 0.0f, 1280.0f, 720.0f }, 1.0f, nullptr, std::nullopt, true },
+        { "an opaque picture beyond the edges", { -20.0f, -10.0f, 1320.0f, 740.0f }, 1.0f, opaque->texture.get(), std::nullopt, true },
+        { "a hair short, rounded to the edge", { 0.3f, 0.0f, 1279.5f, 720.0f }, 1.0f, nullptr, std::nullopt, true },
+        { "a pixel short of the right edge", { 0.0f, 0.0f, 1279.0f, 720.0f }, 1.0f, nullptr, std::nullopt, false },
+        { "translucent", { 0.0f, 0.0f, 1280.0f, 720.0f }, 0.98f, nullptr, std::nullopt, false },
+        { "a picture with see-through corners", { 0.0f, 0.0f, 1280.0f, 720.0f }, 1.0f, seeThrough->texture.get(), std::nullopt, false },
+        { "clipped", { 0.0f, 0.0f, 1280.0f, 720.0f }, 1.0f, nullptr, Engine::Rect{ 0.0f, 0.0f, 640.0f, 720.0f }, false },
+    };
+    MakeCamera();
+    MakeSprite("shape:rect?w=8&h=8", 1, 0, 0.0f);
+    OverlayDrawable below(-1, 11);
+    OverlayDrawable above(9, 12);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ScreenBackdrop backdrop(0, 20, test.rect);
+        backdrop.alpha = test.alpha;
+        backdrop.texture = test.texture;
+        backdrop.clip = test.clip;
+        renderer.Invalidate();
+        Step();
+        if (test.hides) {
+            EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(20, 12));
+            EXPECT_TRUE(device.clears.empty()); // the backdrop paints every pixel itself
+        } else {
+            EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(1, 11, 20, 12));
+        }
+    }
+    // The topmost of two covering items is the one that counts.
+    ScreenBackdrop lower(0, 20, { 0.0f, 0.0f, 1280.0f, 720.0f });
+    ScreenBackdrop upper(5, 21, { 0.0f, 0.0f, 1280.0f, 720.0f });
+    renderer.Invalidate();
+    Step();
+    EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(21, 12));
 }
 
 TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureShareADrawCall)
