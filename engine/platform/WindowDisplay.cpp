@@ -1,13 +1,42 @@
 #include "engine/platform/WindowDisplay.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Screen.h"
 
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace Engine {
+namespace {
+
+// What the OpenGL driver behind an SDL renderer calls itself ("llvmpipe (LLVM 15.0.6, 256 bits)");
+// empty for renderers that do not draw through OpenGL.
+std::string RendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
+    // The renderer's context is current once it was made; GL_RENDERER is 0x1F01.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+bool IsRasterisedOnTheCpu(SDL_Renderer* renderer)
+{
+    const std::string name = RendererName(renderer);
+    for (const char* software : { "llvmpipe", "softpipe", "Software Rasterizer", "SWR" })
+        if (name.find(software) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(const DisplayOptions& options, std::string& error)
 {
@@ -30,6 +59,17 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const DisplayOptions& options
     if (options.isVsync)
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     display->renderer = SDL_CreateRenderer(display->window, -1, rendererFlags);
+    if (display->renderer && IsRasterisedOnTheCpu(display->renderer)) {
+        // An OpenGL driver that rasterises on the processor itself (a virtual display, a machine
+        // without a graphics driver) costs many times what SDL's own software renderer does for
+        // these screens, with several threads busy for every frame. The software renderer then
+        // draws straight into the window's own pixels (not through that same driver again).
+        Log::Info(std::string("Drawing with SDL's software renderer: the OpenGL driver renders on the processor (") +
+                  RendererName(display->renderer) + ")");
+        SDL_DestroyRenderer(display->renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        display->renderer = nullptr;
+    }
     if (!display->renderer)
         display->renderer = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_SOFTWARE);
     if (!display->renderer) {
@@ -37,8 +77,9 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(const DisplayOptions& options
         return nullptr;
     }
     SDL_RendererInfo info{};
+    // The software renderer never waits for the display, whatever it reports: the game paces it.
     if (SDL_GetRendererInfo(display->renderer, &info) == 0)
-        display->isVsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        display->isVsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     display->device = std::make_unique<SdlRenderDevice>(display->renderer);
     display->UpdateScreen();
     return display;

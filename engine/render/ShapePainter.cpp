@@ -221,30 +221,35 @@ Premul ShadeStyled(float d, float t, float shadowDistance, const Style& style)
 // parameter, not a std::function, so it is inlined into the loop: the world map's ground tiles alone
 // are half a million pixels, painted before the first frame.
 template <class Shader>
-PaintedShape Rasterize(glm::ivec2 size, int pad, const Shader& shader)
+PaintedShape Rasterize(glm::ivec2 size, int pad, Shader shader)
 {
     PaintedShape painted;
     painted.size = glm::vec2(size);
     painted.padding = glm::vec4(static_cast<float>(pad));
-    painted.surface = ImageOps::CreateRgba(size.x + 2 * pad, size.y + 2 * pad);
-    if (!painted.surface)
-        return painted;
-    SDL_Surface* surface = painted.surface;
-    for (int y = 0; y < surface->h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            const Premul c = shader({ static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f });
-            if (c.a <= 0.0f) {
-                row[x] = 0;
-                continue;
+    painted.pixelSize = size + 2 * pad;
+    // The shader holds copies of everything it reads: the pixels may be painted long after the
+    // shape was named.
+    painted.paint = [pixelSize = painted.pixelSize, pad, shader = std::move(shader)]() -> SDL_Surface* {
+        SDL_Surface* surface = ImageOps::CreateRgba(pixelSize.x, pixelSize.y);
+        if (!surface)
+            return nullptr;
+        for (int y = 0; y < surface->h; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                const Premul c = shader({ static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f });
+                if (c.a <= 0.0f) {
+                    row[x] = 0;
+                    continue;
+                }
+                const auto channel = [&](float value) {
+                    return static_cast<uint8_t>(std::clamp(value / c.a, 0.0f, 1.0f) * 255.0f + 0.5f);
+                };
+                row[x] = ImageOps::Pack(channel(c.r), channel(c.g), channel(c.b),
+                                        static_cast<uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f + 0.5f));
             }
-            const auto channel = [&](float value) {
-                return static_cast<uint8_t>(std::clamp(value / c.a, 0.0f, 1.0f) * 255.0f + 0.5f);
-            };
-            row[x] = ImageOps::Pack(channel(c.r), channel(c.g), channel(c.b),
-                                    static_cast<uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f + 0.5f));
         }
-    }
+        return surface;
+    };
     return painted;
 }
 
@@ -268,7 +273,7 @@ PaintedShape PaintRoundedBox(const ShapeParams& params, float defaultRadius, con
     const Style style = ReadStyle(params, defaultFill, static_cast<float>(std::min(size.x, size.y)));
     const int pad = ShadowPad(style);
     const glm::vec2 half = extent * 0.5f;
-    PaintedShape painted = Rasterize(size, pad, [&](glm::vec2 p) {
+    PaintedShape painted = Rasterize(size, pad, [=](glm::vec2 p) {
         const glm::vec2 centred = p - half;
         const float d = SdRoundRect(centred, half, radius);
         const float shadowDistance = style.hasShadow ? SdRoundRect(centred - style.shadowOffset, half, radius) : 0.0f;
@@ -291,7 +296,7 @@ PaintedShape PaintGradient(const ShapeParams& params)
         params.error = "'dir' must be v or h: " + direction;
     const glm::vec2 extent = glm::vec2(size);
     const glm::vec2 half = extent * 0.5f;
-    PaintedShape painted = Rasterize(size, 0, [&](glm::vec2 p) {
+    PaintedShape painted = Rasterize(size, 0, [=](glm::vec2 p) {
         const float t = direction == "h" ? p.x / extent.x : p.y / extent.y;
         const float coverage = radius > 0.0f ? Coverage(SdRoundRect(p - half, half, radius)) : 1.0f;
         return Premul::Of(Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f)), coverage);
@@ -335,7 +340,7 @@ PaintedShape PaintDiamond(const ShapeParams& params)
     // so that distance is exact inside and never more than the true one outside), and only the band
     // along the outline pays for the exact distance.
     constexpr float SaturatedBeyond = 0.75f;
-    return Rasterize(size, pad, [&](glm::vec2 p) {
+    return Rasterize(size, pad, [=](glm::vec2 p) {
         const glm::vec2 folded = glm::abs(p - half);
         const float toSide = (folded.x * half.y + folded.y * half.x - half.x * half.y) * inverseSideLength - bleed;
         if (toSide > SaturatedBeyond && !style.hasShadow)
@@ -365,7 +370,7 @@ PaintedShape PaintEllipse(const ShapeParams& params)
     const Color fill = params.Colour("fill", Color::Rgb(0, 0, 0, 0x60));
     const float soft = std::max(0.0f, params.Number("soft", 0.0f));
     const glm::vec2 radii = glm::vec2(size) * 0.5f;
-    return Rasterize(size, 0, [&](glm::vec2 p) {
+    return Rasterize(size, 0, [=](glm::vec2 p) {
         const float d = SdEllipse(p - radii, radii);
         // A feathered edge fades over `soft` pixels inside the outline (a ground shadow).
         const float coverage = soft > 0.0f ? std::clamp(-d / soft, 0.0f, 1.0f) * Coverage(d) : Coverage(d);
@@ -385,7 +390,7 @@ PaintedShape PaintBar(const ShapeParams& params)
     const float borderWidth = std::max(0.0f, params.Number("bw", border ? 2.0f : 0.0f));
     const float inset = std::max(borderWidth, params.Number("inset", borderWidth > 0.0f ? borderWidth + 1.0f : 0.0f));
     const glm::vec2 half = extent * 0.5f;
-    PaintedShape painted = Rasterize(size, 0, [&](glm::vec2 p) {
+    PaintedShape painted = Rasterize(size, 0, [=](glm::vec2 p) {
         const glm::vec2 centred = p - half;
         const float outer = SdRoundRect(centred, half, radius);
         Color trackColor = back;
@@ -416,7 +421,7 @@ PaintedShape PaintCheck(const ShapeParams& params)
     const float s = static_cast<float>(side);
     const float strokeWidth = std::max(1.0f, params.Number("sw", s / 8.0f));
     const glm::vec2 a{ 0.27f * s, 0.53f * s }, b{ 0.43f * s, 0.69f * s }, c{ 0.75f * s, 0.35f * s };
-    return Rasterize({ side, side }, 0, [&](glm::vec2 p) {
+    return Rasterize({ side, side }, 0, [=](glm::vec2 p) {
         const float mark = std::min(SdSegment(p, a, b), SdSegment(p, b, c)) - strokeWidth * 0.5f;
         Premul colour = Premul::Of(stroke, Coverage(mark));
         if (hasFill)
@@ -436,7 +441,7 @@ PaintedShape PaintStar(const ShapeParams& params)
     // The star's outline has sharp tips; a small rounding keeps them from aliasing.
     const float rounding = std::max(1.0f, s / 40.0f);
     const glm::vec2 centre{ radius, radius * 1.06f };
-    return Rasterize({ side, side }, pad, [&](glm::vec2 p) {
+    return Rasterize({ side, side }, pad, [=](glm::vec2 p) {
         const float d = SdStar5(p - centre, radius - rounding - 1.0f, inner) - rounding;
         const float shadowDistance =
             style.hasShadow ? SdStar5(p - centre - style.shadowOffset, radius - rounding - 1.0f, inner) - rounding : 0.0f;
@@ -451,11 +456,11 @@ PaintedShape PaintHeart(const ShapeParams& params)
     const int pad = ShadowPad(style);
     const float s = static_cast<float>(side);
     const float unit = s / 1.25f; // pixels per heart unit
-    const auto heart = [&](glm::vec2 p) {
+    const auto heart = [=](glm::vec2 p) {
         const glm::vec2 local{ (p.x - s * 0.5f) / unit, (s * 0.93f - p.y) / unit };
         return SdHeart(local) * unit;
     };
-    return Rasterize({ side, side }, pad, [&](glm::vec2 p) {
+    return Rasterize({ side, side }, pad, [=](glm::vec2 p) {
         return ShadeStyled(heart(p), p.y / s, style.hasShadow ? heart(p - style.shadowOffset) : 0.0f, style);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,8 +30,10 @@ public:
 };
 
 // What a painted shape looks like beyond its pixels.
+// The pixels are not painted yet: `paint` makes them when called (once the art is first drawn).
 struct PaintedShape {
-    SDL_Surface* surface = nullptr; // RGBA32, nominal size plus padding
+    std::function<SDL_Surface*()> paint; // an RGBA32 surface of pixelSize; empty for an unknown kind
+    glm::ivec2 pixelSize{ 0 };      // nominal size plus padding
     glm::vec2 size{ 0.0f };         // nominal size in pixels
     glm::vec4 padding{ 0.0f };      // left, bottom, right, top
     glm::vec4 border{ 0.0f };       // nine-slice insets
@@ -38,7 +41,8 @@ struct PaintedShape {
 };
 
 // Paints the procedural shapes of the sprite factory with anti-aliased edges (signed distances, one
-// pixel of smoothing) and soft shadows. Returns a null surface with `error` set for an unknown kind.
+// pixel of smoothing) and soft shadows. Reads and checks the parameters at once and paints later,
+// through `paint`. Returns no painter, with `error` set, for an unknown kind.
 PaintedShape PaintShape(const std::string& kind, const ShapeParams& params, std::string& error);
 
 } // namespace Engine

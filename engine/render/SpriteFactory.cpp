@@ -272,14 +272,15 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
     } else if (body.starts_with(ShapePrefix)) {
         const std::string kind(body.substr(ShapePrefix.size()));
         PaintedShape painted = PaintShape(kind, params, error);
-        if (!painted.surface) {
+        if (!painted.paint) {
             if (error.empty())
-                error = "the shape is too large";
+                error = "the shape could not be made";
             return nullptr;
         }
-        auto texture = Texture::FromSurface(painted.surface, name);
+        // Painted when first drawn: sizes and padding are all the start needs of most shapes.
+        auto texture = Texture::FromPainter(painted.pixelSize.x, painted.pixelSize.y, name, std::move(painted.paint));
         if (!texture) {
-            error = "the shape could not be converted";
+            error = "the shape has no pixels";
             return nullptr;
         }
         texture->SetSmooth(painted.isSmooth);

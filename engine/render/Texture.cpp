@@ -13,9 +13,20 @@ namespace {
 std::atomic<uint64_t> nextTextureId{ 1 };
 }
 
-Texture::Texture(SDL_Surface* surface, std::string name)
-    : surface(surface), width(surface->w), height(surface->h), name(std::move(name)), id(nextTextureId++)
+Texture::Texture(SDL_Surface* pixels, std::string name)
+    : width(pixels->w), height(pixels->h), name(std::move(name)), id(nextTextureId++)
 {
+    TakePixels(pixels);
+}
+
+Texture::Texture(int width, int height, std::string name, Painter paint)
+    : painter(std::move(paint)), width(width), height(height), name(std::move(name)), id(nextTextureId++)
+{
+}
+
+void Texture::TakePixels(SDL_Surface* made) const
+{
+    surface = made;
     isOpaque = true;
     for (int y = 0; y < height && isOpaque; ++y) {
         const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -25,6 +36,28 @@ Texture::Texture(SDL_Surface* surface, std::string name)
                 break;
             }
     }
+}
+
+void Texture::Paint() const
+{
+    const Painter paint = std::move(painter);
+    painter = nullptr;
+    SDL_Surface* made = paint();
+    if (made && made->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = ImageOps::ConvertToRgba(made);
+        SDL_FreeSurface(made);
+        made = converted;
+    }
+    if (made && (made->w != width || made->h != height)) {
+        SDL_FreeSurface(made);
+        made = nullptr;
+    }
+    if (!made) {
+        Log::Warning("Texture could not be painted, left transparent: " + name);
+        made = ImageOps::CreateRgba(width, height);
+    }
+    if (made)
+        TakePixels(made);
 }
 
 Texture::~Texture() { SDL_FreeSurface(surface); }
@@ -44,6 +77,13 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
     return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
 }
 
+std::shared_ptr<Texture> Texture::FromPainter(int width, int height, std::string name, Painter paint)
+{
+    if (width <= 0 || height <= 0 || !paint)
+        return nullptr;
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(name), std::move(paint)));
+}
+
 std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, std::string name)
 {
     return FromSurface(ImageOps::CreateRgba(width, height), std::move(name));
@@ -61,7 +101,8 @@ const std::shared_ptr<Texture>& Texture::White()
 
 uint32_t Texture::ReadPixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width || y >= height)
+    MakePixels();
+    if (!surface || x < 0 || y < 0 || x >= width || y >= height)
         return 0;
     const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -69,7 +110,8 @@ uint32_t Texture::ReadPixel(int x, int y) const
 
 bool Texture::SavePng(const std::string& path) const
 {
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    MakePixels();
+    if (!surface || IMG_SavePNG(surface, path.c_str()) != 0) {
         Log::Error("Could not write " + path + ": " + SDL_GetError());
         return false;
     }

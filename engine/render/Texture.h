@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,13 @@ public:
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
     // A texture of the given size, all pixels transparent.
     static std::shared_ptr<Texture> CreateBlank(int width, int height, std::string name);
+    // A texture whose pixels are made only when something first needs them (to draw, read or save
+    // them): art the game names at start but may not show for a while, like the village map's ground
+    // tiles behind the consent gate, or never, in a run without pictures. `paint` returns a surface
+    // of the given size (taken over as by FromSurface); a missing or different one leaves the texture
+    // transparent.
+    using Painter = std::function<SDL_Surface*()>;
+    static std::shared_ptr<Texture> FromPainter(int width, int height, std::string name, Painter paint);
     // A one-pixel opaque white texture shared by everything that draws plain colour.
     static const std::shared_ptr<Texture>& White();
 
@@ -32,7 +40,13 @@ public:
     // Unique for the life of the process; back ends key their uploaded copies by it.
     uint64_t GetId() const { return id; }
     // The pixels; only for code that builds or reads images (factories, screenshots, tests).
-    SDL_Surface* GetSurface() const { return surface; }
+    SDL_Surface* GetSurface() const
+    {
+        MakePixels();
+        return surface;
+    }
+    // False while a texture made by FromPainter waits for its pixels to be asked for.
+    bool HasPixels() const { return !painter; }
     // Reads one pixel as 0xRRGGBBAA; 0 outside the image.
     uint32_t ReadPixel(int x, int y) const;
     // Writes the image to a PNG file; false (with the reason logged) on failure.
@@ -43,18 +57,34 @@ public:
     bool IsSmooth() const { return isSmooth; }
     void SetSmooth(bool smooth) { isSmooth = smooth; }
     // Every pixel is opaque: a back end may copy it without blending.
-    bool IsOpaque() const { return isOpaque; }
+    bool IsOpaque() const
+    {
+        MakePixels();
+        return isOpaque;
+    }
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    Texture(int width, int height, std::string name, Painter paint);
 
-    SDL_Surface* surface = nullptr; // owned; RGBA32
+    // Paints a texture made by FromPainter the first time its pixels are asked for.
+    void MakePixels() const
+    {
+        if (painter)
+            Paint();
+    }
+    void Paint() const;
+    void TakePixels(SDL_Surface* made) const;
+
+    // The pixels are made once, on demand, behind const access: they never change once there.
+    mutable SDL_Surface* surface = nullptr; // owned; RGBA32
+    mutable Painter painter;                // set until the pixels are made
     int width = 0;
     int height = 0;
     std::string name;
     uint64_t id = 0;
     bool isSmooth = true;
-    bool isOpaque = false;
+    mutable bool isOpaque = false;
 };
 
 } // namespace Engine

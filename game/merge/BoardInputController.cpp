@@ -13,6 +13,7 @@
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
 
+#include <cassert>
 #include <vector>
 
 namespace Modules::Game::Merge {
@@ -40,9 +41,7 @@ bool BoardInputController::IsPointerOnInterface()
 {
     if (Engine::EventSystem::IsPointerOverUI())
         return true;
-    if (!popupManager)
-        popupManager = board.GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
-    const auto* popups = popupManager.Get();
+    const ::Framework::UI::Popups::PopupManager* popups = board.GetPopupManager();
     return popups && popups->IsAnyPopupVisible();
 }
 
@@ -55,6 +54,7 @@ void BoardInputController::EndGesture()
 
 void BoardInputController::ReadInput()
 {
+    assert(board.GetTileManager() && "the board reads input only once it has its tiles");
     TileManager& tiles = *board.GetTileManager();
     // What lies under the pointer matters only while it is down or just went up; one ray serves all
     // three lookups.

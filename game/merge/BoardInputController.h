@@ -6,10 +6,6 @@
 
 #include <glm/glm.hpp>
 
-namespace Framework::UI::Popups {
-class PopupManager;
-}
-
 namespace Modules::Game::Merge {
 
 class MergeGameManager;
@@ -61,7 +57,6 @@ private:
     Engine::Routine PickUpGlide(Engine::Ref<Resource> picked);
 
     MergeGameManager& board;
-    Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 
     State state = State::Idle;
     Engine::Ref<Resource> item;        // the gesture's item

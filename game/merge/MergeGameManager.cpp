@@ -49,6 +49,7 @@ void MergeGameManager::OnCreate() { FindBoardParts(); }
 TileManager* MergeGameManager::GetTileManager() const { return tileManager.Get(); }
 MergeQuestManager* MergeGameManager::GetQuestManager() const { return questManager.Get(); }
 Supply* MergeGameManager::GetSupply() const { return supplyButton.Get(); }
+::Framework::UI::Popups::PopupManager* MergeGameManager::GetPopupManager() const { return popupManager.Get(); }
 
 void MergeGameManager::FindBoardParts()
 {
@@ -58,6 +59,8 @@ void MergeGameManager::FindBoardParts()
         tileManager = tiles;
     if (MergeQuestManager* quests = GetScene().FindFirst<MergeQuestManager>())
         questManager = quests;
+    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+        popupManager = popups;
     if (Supply* supply = GetScene().FindFirst<Supply>())
         supplyButton = supply;
     if (auto* currencies = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>())
@@ -66,6 +69,11 @@ void MergeGameManager::FindBoardParts()
         gameStateManager = gameState;
     if (Engine::SceneObject* can = trashCan.Get())
         trashCanAnimator = can->FindComponent<Engine::Animator>();
+    // The parts write this board's record; they are handed the board once they are known.
+    if (TileManager* tiles = tileManager.Get())
+        tiles->AttachBoard(*this);
+    if (MergeQuestManager* quests = questManager.Get())
+        quests->AttachBoard(*this, tileManager.Get());
 }
 
 void MergeGameManager::SetCatalog(ResourceCatalog catalog)
@@ -195,8 +203,6 @@ void MergeGameManager::Save()
 
 void MergeGameManager::CreditReward(int currencyId, int amount)
 {
-    if (!balances)
-        balances = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
     if (Framework::Currency::Managers::CurrencyManager* currencies = balances.Get())
         currencies->Credit(currencyId, amount);
 }
@@ -229,6 +235,7 @@ Resource* MergeGameManager::InstantiateResource(const ResourceData& resourceData
         GetScene().Destroy(object);
         return nullptr;
     }
+    resource->AttachBoard(*this);
     object.SetActive(true);
     resource->SetData(resourceData);
     resource->holderTileIndex = tileIndex;
@@ -313,7 +320,7 @@ void MergeGameManager::OnLevelReached(int level)
     Save();
     Engine::Audio::PlayOneShot("levelup");
     onLevelUp.Invoke(level);
-    if (auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>())
+    if (::Framework::UI::Popups::PopupManager* popups = popupManager.Get())
         popups->Show("mergeLevelUp", std::make_shared<::Framework::UI::Popups::MergeLevelUp::MergeLevelUpPopupArgs>(level));
 }
 

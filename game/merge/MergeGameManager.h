@@ -98,6 +98,7 @@ public:
     TileManager* GetTileManager() const;
     MergeQuestManager* GetQuestManager() const;
     Supply* GetSupply() const;
+    ::Framework::UI::Popups::PopupManager* GetPopupManager() const;
 
     // Section: items.
     // tileIndex is the item's tile (or -1 for an item from outside the board); with a destination it
@@ -179,6 +180,7 @@ private:
     Engine::Ref<Supply> supplyButton;
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> balances;
     Engine::Ref<Framework::GameState::Managers::GameStateManager> gameStateManager;
+    Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 
     BoardInputController input{ *this };
     Engine::Ref<Engine::Animator> trashCanAnimator; // "Activate" when it eats an item; "HoveredOver" is reset then

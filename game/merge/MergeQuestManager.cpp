@@ -9,16 +9,18 @@
 
 namespace Modules::Game::Merge {
 
-MergeQuestManager* MergeQuestManager::Instance = nullptr;
-
-void MergeQuestManager::OnCreate() { Instance = this; }
-
 void MergeQuestManager::OnDestroy()
 {
     onQuestCompleted.RemoveAllListeners();
     onShowQuestCompleted.RemoveAllListeners();
-    if (Instance == this)
-        Instance = nullptr;
+}
+
+void MergeQuestManager::AttachBoard(MergeGameManager& board, TileManager* tiles)
+{
+    mergeManager = &board;
+    for (const Engine::Ref<MergeQuestSlot>& slot : slots)
+        if (MergeQuestSlot* live = slot.Get())
+            live->AttachBoard(board, tiles, *this);
 }
 
 void MergeQuestManager::CheckForUpdate()
@@ -35,8 +37,7 @@ void MergeQuestManager::CheckForUpdate()
         for (const Engine::Ref<MergeQuestSlot>& slot : slots)
             if (MergeQuestSlot* live = slot.Get())
                 live->CheckForUpdate();
-        MergeGameManager* manager = GetScene().FindFirst<MergeGameManager>();
-        if (manager) {
+        if (MergeGameManager* manager = mergeManager.Get()) {
             BoardRecordKeeper& record = manager->GetBoardRecord();
             record.ReserveSlots(slots.size());
             for (size_t i = 0; i < slots.size(); ++i)

@@ -14,7 +14,9 @@ class TypeBuilder;
 
 namespace Modules::Game::Merge {
 
+class MergeGameManager;
 class MergeQuestSlot;
+class TileManager;
 struct MergeQuest;
 
 // The order slots of the board.
@@ -27,20 +29,21 @@ public:
     // Raised with the goal just fulfilled, when its reward popup is to be shown.
     Engine::Event<const MergeQuest*> onShowQuestCompleted;
 
-    static MergeQuestManager* Instance;
-
     // The order update: every slot ticks and counts, then the slots' goal numbers go to the record.
     void CheckForUpdate();
     // True when an active slot's current goal wants the identity.
     bool IsWanted(const ResourceData& itemData) const;
+    // The board the slots belong to, handed over (with its tiles) when the board finds its parts;
+    // the slots get them too.
+    void AttachBoard(MergeGameManager& board, TileManager* tiles);
 
     static void Reflect(Engine::TypeBuilder<MergeQuestManager>& type);
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    Engine::Ref<MergeGameManager> mergeManager;
     bool isUpdating = false;
     bool isUpdateRequested = false;
 };

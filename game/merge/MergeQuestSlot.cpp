@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/merge/BoardSpace.h"
+#include "game/merge/BoardMessages.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeQuestManager.h"
 #include "game/merge/MergeQuestSlotScriptable.h"
@@ -47,23 +48,17 @@ void MergeQuestSlot::OnCreate()
         animator = GetSceneObject().FindComponent<Engine::Animator>();
 }
 
-void MergeQuestSlot::OnStart()
-{
-    FindManager();
-    UpdateSlotUI();
-}
+void MergeQuestSlot::OnStart() { UpdateSlotUI(); }
 
 void MergeQuestSlot::OnEnable() { sequence = {}; }
 
-MergeGameManager* MergeQuestSlot::FindManager()
+MergeGameManager* MergeQuestSlot::FindManager() const { return mergeGameManager.Get(); }
+
+void MergeQuestSlot::AttachBoard(MergeGameManager& board, TileManager* tiles, MergeQuestManager& quests)
 {
-    if (!mergeGameManager)
-        mergeGameManager = GetScene().FindFirst<MergeGameManager>();
-    if (!tileManager)
-        tileManager = GetScene().FindFirst<TileManager>();
-    if (!questManager)
-        questManager = GetScene().FindFirst<MergeQuestManager>();
-    return mergeGameManager.Get();
+    mergeGameManager = &board;
+    tileManager = tiles;
+    questManager = &quests;
 }
 
 bool MergeQuestSlot::HasGoals() const { return slotInfo && slotInfo->GetGoalCount() > 0; }
@@ -124,7 +119,6 @@ void MergeQuestSlot::SetAchieved(bool value)
 
 void MergeQuestSlot::CheckForUpdate()
 {
-    FindManager();
     if (!isActive || !HasGoals() || !tileManager)
         return;
     const TileManager::ResourceList* list = tileManager->FindResources(GetRequiredItemData());
@@ -249,7 +243,7 @@ Engine::Routine MergeQuestSlot::NextGoalEnum(ResourceData fulfilled)
     SetAchieved(false);
     if (currentSlotLevel < slotInfo->GetGoalCount())
         ++currentSlotLevel;
-    Engine::Log::Info("Current Level: " + std::to_string(currentSlotLevel));
+    Engine::Log::Info(BoardMessages::SlotGoal(currentSlotLevel));
     MergeGameManager* manager = FindManager();
     MergeQuestManager* quests = manager ? manager->GetQuestManager() : nullptr;
     if (quests && !quests->IsWanted(fulfilled))
@@ -288,7 +282,6 @@ Engine::Routine MergeQuestSlot::BringOutNewGoal()
 {
     phase = Phase::BringingOut;
     isActive = false;
-    FindManager();
     TickAll(tileManager.Get(), GetRequiredItemData(), true);
     UpdateSlotUI();
     co_await PlayScale(0.0f, 1.0f);

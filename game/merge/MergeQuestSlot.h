@@ -72,6 +72,9 @@ public:
 
     static void Reflect(Engine::TypeBuilder<MergeQuestSlot>& type);
 
+    // The board, its tiles and its order manager, handed over by the order manager.
+    void AttachBoard(MergeGameManager& board, TileManager* tiles, MergeQuestManager& quests);
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -82,7 +85,7 @@ private:
     Engine::Routine CountDownForNextGoal(float preDefinedRemainingTime);
     Engine::Routine BringOutNewGoal();
     Engine::Routine PlayScale(float from, float to);
-    MergeGameManager* FindManager();
+    MergeGameManager* FindManager() const;
     void ShowCompletedPopup(const MergeQuest& goal);
     void ShowTimer(bool isShown);
     void SetTimerText(double remaining);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/widgets/TypeWriter.h"
+#include "game/merge/BoardMessages.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeQuest.h"
 #include "game/merge/MergeQuestManager.h"
@@ -186,7 +187,7 @@ void MergeTutorial::StartTutorial()
 {
     GetSceneObject().SetActive(true);
     ResetRun();
-    Engine::Log::Info("Started the game :wink:");
+    Engine::Log::Info(BoardMessages::TutorialStarted);
     chapter = 0;
     MoveTextBoxTo(Chapter1TextBoxPosition);
     if (TypeWriter* writer = textBoxWriter.Get())
@@ -324,7 +325,7 @@ void MergeTutorial::Chapter5(Resource* created)
 
 Engine::Routine MergeTutorial::Chapter5Sequence()
 {
-    Engine::Log::Info("It is Chapter 5");
+    Engine::Log::Info(BoardMessages::TutorialOrderChapter);
     MoveHole(HoleSpot::OrderSlot, 1.0);
     HideTextBox(false);
     co_await Engine::WaitSeconds{ 1.0 };
@@ -336,7 +337,7 @@ Engine::Routine MergeTutorial::Chapter5Sequence()
         pointer->SetActive(true);
         MoveArrowQuest();
     }
-    Engine::Log::Info("Time to give some epic advice!");
+    Engine::Log::Info(BoardMessages::TutorialOrderAdvice);
     WriteLocalized("tutorial_click_on_quest");
     isChapter5Running = false;
 }
@@ -348,7 +349,7 @@ void MergeTutorial::Chapter6()
     if (isChapter5Running) {
         StopRoutine(chapter5);
         isChapter5Running = false;
-        Engine::Log::Info("Stopped this troublemaker");
+        Engine::Log::Info(BoardMessages::TutorialOrderChapterStopped);
     }
     StopPointer(arrow);
     ShrinkArrow(0.5, false, {});

@@ -29,8 +29,6 @@ double OutSine(double t) { return std::sin(t * 1.5707963267948966); }
 
 } // namespace
 
-void Resource::OnCreate() { mergeManager = GetScene().FindFirst<MergeGameManager>(); }
-
 void Resource::OnEnable()
 {
     // Routines stopped when the board was hidden; a glide that was under way goes on from where it
@@ -44,13 +42,9 @@ void Resource::OnEnable()
         StartRoutine(ShrinkAndRemove());
 }
 
-MergeGameManager* Resource::FindManager() const
-{
-    // Resolved when the item is created; an item made before its board finds it on first use.
-    if (!mergeManager)
-        mergeManager = GetScene().FindFirst<MergeGameManager>();
-    return mergeManager.Get();
-}
+void Resource::AttachBoard(MergeGameManager& board) { mergeManager = &board; }
+
+MergeGameManager* Resource::FindManager() const { return mergeManager.Get(); }
 
 const ResourceTier& Resource::GetCurrentTier() const { return resourceClass->GetTier(level); }
 

@@ -47,6 +47,9 @@ public:
     bool IsSource() const;
     // The item's tile record in the board record; null while the item has no tile (flying in from
     // the supply) or no board.
+    // The board that made the item; it hands itself over right after making it.
+    void AttachBoard(MergeGameManager& board);
+
     const ResourceDataObject* FindSavedData() const;
 
     void SetData(const ResourceData& data);
@@ -95,7 +98,6 @@ public:
     static void Reflect(Engine::TypeBuilder<Resource>& type);
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
 
 private:
@@ -117,7 +119,7 @@ private:
     // The board this item belongs to; null once it is gone.
     MergeGameManager* FindManager() const;
 
-    mutable Engine::Ref<MergeGameManager> mergeManager; // resolved on creation, else on first use
+    Engine::Ref<MergeGameManager> mergeManager; // the board that made the item
     std::vector<SourceProductionInfo> resourcesInHold; // oldest first
     std::optional<Glide> glide;
     Engine::RoutineHandle glideRoutine;

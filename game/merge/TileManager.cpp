@@ -13,30 +13,16 @@
 
 namespace Modules::Game::Merge {
 
-TileManager* TileManager::Instance = nullptr;
-
 void TileManager::OnCreate()
 {
-    Instance = this;
     freeTileIndexes.clear();
     for (int i = 0; i < GetTileCount(); ++i)
         freeTileIndexes.push_back(i);
 }
 
-void TileManager::OnStart() { FindManager(); }
+void TileManager::AttachBoard(MergeGameManager& board) { mergeManager = &board; }
 
-void TileManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
-MergeGameManager* TileManager::FindManager()
-{
-    if (!mergeManager)
-        mergeManager = GetScene().FindFirst<MergeGameManager>();
-    return mergeManager.Get();
-}
+MergeGameManager* TileManager::FindManager() const { return mergeManager.Get(); }
 
 Tile* TileManager::FindTile(int index) const
 {

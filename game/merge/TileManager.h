@@ -31,8 +31,6 @@ public:
 
     std::vector<Engine::Ref<Tile>> tiles; // authored; element i has index i
 
-    static TileManager* Instance;
-
     int GetTileCount() const { return static_cast<int>(tiles.size()); }
     // Null for an index the board does not have.
     Tile* FindTile(int index) const;
@@ -63,13 +61,13 @@ public:
 
     // Every tile active, free and holding nothing, the identity index empty: the board before a load.
     void ResetTiles();
+    // The board whose record the tiles write; it hands itself over when it finds its parts.
+    void AttachBoard(MergeGameManager& board);
 
     static void Reflect(Engine::TypeBuilder<TileManager>& type);
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
 
 private:
     void FinalizePlacementNonDelayed(int tileIndex, int originalTileIndex, Resource& movedResource,
@@ -78,7 +76,7 @@ private:
                            const ResourceData& newItemToReplaceWith, Engine::Ref<Resource> itemOnTile,
                            const std::function<void()>& executeOnCompletion);
     void WriteTileRecord(int tileIndex, const Resource& resource);
-    MergeGameManager* FindManager();
+    MergeGameManager* FindManager() const;
 
     std::vector<int> freeTileIndexes; // in the order they became free
     std::unordered_map<ResourceData, ResourceList, ResourceDataHash> resourcesSorted;

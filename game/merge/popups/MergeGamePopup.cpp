@@ -24,8 +24,6 @@ void MergeGamePopup::EnterMergeGame()
 void MergeGamePopup::ShowMergeScreen(PopupBehaviour* /*popupBehaviour*/)
 {
     hideSubscription.Reset();
-    if (!screenManager)
-        screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
     if (auto* screens = screenManager.Get())
         screens->Show("merge");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/WindowDisplay.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -147,6 +148,23 @@ TEST(WindowRestTest, AnInputEventEndsTheSleepAndIsStillDelivered)
     events.onPointerDown = [&](int, Engine::PointerButton, glm::vec2 position) { pressedAt = position; };
     display->PumpEvents(events);
     EXPECT_EQ(pressedAt, glm::vec2(40.0f, 30.0f));
+}
+
+TEST(WindowRestTest, AWindowDrawnInSoftwareIsPacedByTheGame)
+{
+    // SDL's software renderer reports vsync but never waits for the display: a window that trusted
+    // it drew hundreds of frames a second while something moved.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string error;
+    auto display = Engine::Display::Create({ Engine::DisplayMode::Window, 320, 180 }, error);
+    if (!display)
+        GTEST_SKIP() << "no video driver: " << error;
+    SDL_Renderer* renderer = SDL_GetRenderer(static_cast<Engine::WindowDisplay&>(*display).GetWindow());
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        GTEST_SKIP() << "the window draws through " << info.name;
+    EXPECT_FALSE(display->IsVsynced());
 }
 
 } // namespace

@@ -36,6 +36,34 @@ TEST_F(SpriteFactoryTest, SpritesAreMadeOnceAndCachedByName)
     EXPECT_EQ(factory.FindSprite(""), nullptr);
 }
 
+TEST_F(SpriteFactoryTest, ShapesArePaintedWhenTheirPixelsAreFirstNeeded)
+{
+    // Its size and shadow padding are known at once; the pixels wait until drawn or read.
+    const auto panel = factory.GetSprite("shape:panel?w=120&h=60&fill=#FF0000&shadow=1");
+    ASSERT_FALSE(panel->isPlaceholder);
+    EXPECT_FALSE(panel->texture->HasPixels());
+    EXPECT_EQ(panel->size, glm::vec2(120.0f, 60.0f));
+    EXPECT_GT(panel->padding.x, 0.0f);
+    EXPECT_EQ(panel->texture->GetWidth(), 120 + 2 * static_cast<int>(panel->padding.x));
+    EXPECT_EQ(Rgb(panel->texture->ReadPixel(panel->texture->GetWidth() / 2, panel->texture->GetHeight() / 2)), 0xFF0000u);
+    EXPECT_TRUE(panel->texture->HasPixels());
+    EXPECT_EQ(panel->texture->GetSurface()->w, panel->texture->GetWidth());
+    EXPECT_FALSE(panel->texture->IsOpaque()); // the shadow fades out
+    // A bad parameter is still found when the shape is named, not when it is first drawn.
+    EXPECT_TRUE(factory.GetSprite("shape:panel?w=120&h=60&fill=#GG0000")->isPlaceholder);
+
+    // A painter that fails, or paints the wrong size, leaves the texture transparent with a warning.
+    for (const int side : { 0, 7 }) {
+        auto texture = Engine::Texture::FromPainter(8, 4, "broken", [side]() -> SDL_Surface* {
+            return side == 0 ? nullptr : Engine::ImageOps::CreateRgba(side, side);
+        });
+        EXPECT_EQ(texture->ReadPixel(1, 1), 0u);
+        EXPECT_EQ(texture->GetSurface()->w, 8);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Texture could not be painted, left transparent: broken"));
+        log.Clear();
+    }
+}
+
 struct BadName {
     const char* name;
     const char* reason;
