@@ -75,8 +75,24 @@ void Scene::InstantiateRoots(const Prefab& prefab)
     for (const auto& [component, description] : pending)
         for (const FieldApply& apply : description->fields)
             apply(component, context);
-    for (auto& root : built)
-        Attach(std::move(root), nullptr);
+    // Every root joins the scene before any of them comes alive, as when a scene is loaded and then
+    // started: a component finds the managers of every root of the file when it is created.
+    std::vector<SceneObject*> attached;
+    for (auto& root : built) {
+        attached.push_back(root.get());
+        root->isAttached = true;
+        root->parent = nullptr;
+        roots.push_back(std::move(root));
+    }
+    RebuildRootViews();
+    MarkHierarchyChanged();
+    if (!isStarted)
+        return;
+    std::vector<Component*> toEnable;
+    std::vector<Component*> toDisable;
+    for (SceneObject* root : attached)
+        root->PropagateActive(true, toEnable, toDisable);
+    RunActivation(toEnable, toDisable);
 }
 
 bool Prefab::RootHasComponent(const TypeInfo& type) const

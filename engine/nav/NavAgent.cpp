@@ -17,7 +17,8 @@ constexpr float ArrivalTolerance = 1e-4f;
 
 } // namespace
 
-void NavAgent::OnStart() { FindSurface(); }
+// The surface it walks on is the map's, which the agent's scene holds from the start.
+void NavAgent::OnCreate() { surface = GetScene().FindFirst<NavSurface>(); }
 
 void NavAgent::OnDisable()
 {
@@ -25,19 +26,12 @@ void NavAgent::OnDisable()
     ResetPath();
 }
 
-NavSurface* NavAgent::FindSurface()
-{
-    if (!surface)
-        surface = GetScene().FindFirst<NavSurface>();
-    return surface.Get();
-}
-
 glm::vec2 NavAgent::GetPlanarPosition() const { return glm::vec2(GetTransform().GetPosition()); }
 
 void NavAgent::SetDestination(const glm::vec2& destination)
 {
     const glm::vec2 position = GetPlanarPosition();
-    const NavSurface* found = FindSurface();
+    const NavSurface* found = surface.Get();
     const NavMap* map = found ? found->GetMap() : nullptr;
     NavPath path;
     if (map && !map->IsEmpty()) {

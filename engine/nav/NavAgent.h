@@ -46,12 +46,11 @@ public:
     static void Reflect(TypeBuilder<NavAgent>& type);
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override;
 
 private:
-    NavSurface* FindSurface();
     glm::vec2 GetPlanarPosition() const;
     float GetRemainingDistance(const glm::vec2& position) const;
 

@@ -39,10 +39,10 @@ std::vector<glm::vec2> NavObstacle::GetWorldPolygon() const
     return world;
 }
 
+void NavObstacle::OnCreate() { surface = GetScene().FindFirst<NavSurface>(); }
+
 void NavObstacle::OnEnable()
 {
-    if (!surface)
-        surface = GetScene().FindFirst<NavSurface>();
     if (NavSurface* live = surface.Get())
         live->AddObstacle(*this);
 }

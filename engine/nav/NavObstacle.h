@@ -25,6 +25,7 @@ public:
     static void Reflect(TypeBuilder<NavObstacle>& type);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

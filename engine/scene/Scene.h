@@ -35,7 +35,8 @@ public:
     SceneObject& CreateObject(std::string objectName, SceneObject* parent = nullptr);
     // Builds live objects from a template; references inside the template point at the new objects.
     SceneObject& Instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
-    // Builds every root of a scene file.
+    // Builds every root of a scene file. In a started scene the roots come alive together once all
+    // have joined, in execution order and then hierarchy order, as Start brings a loaded scene alive.
     void InstantiateRoots(const Prefab& prefab);
 
     // Deferred to the end of the frame: then OnDisable, OnDestroy, and every Ref reads null.

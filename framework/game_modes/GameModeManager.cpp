@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/game_modes/GameModeArgs.h"
 #include "framework/game_modes/GameModeBehaviour.h"
+#include "framework/game_modes/GameModeMessages.h"
 
 namespace Modules::Framework::GameModes {
 
@@ -28,7 +29,7 @@ void GameModeManager::InitGameModes()
         const Engine::TypeInfo* modeType = Engine::TypeRegistry::Global().Find<GameModeBehaviour>();
         if (!modeType || !prefab->RootHasComponent(*modeType)) {
             const std::string name = prefab->roots.empty() ? prefab->GetPath() : prefab->GetRoot().name;
-            Engine::Log::Warning("Missing GameModeBehaviour: " + name);
+            Engine::Log::Warning(GameModeMessages::MissingGameModeBehaviour(name));
             continue;
         }
         Engine::SceneObject& clone = GetScene().Instantiate(*prefab, &GetSceneObject());

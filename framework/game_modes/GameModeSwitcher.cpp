@@ -7,11 +7,13 @@
 
 namespace Modules::Framework::GameModes {
 
+void GameModeSwitcher::OnCreate() { gameModeManager = GetScene().FindFirst<GameModeManager>(); }
+
 void GameModeSwitcher::Switch() { SwitchToMode(gameModeId); }
 
 void GameModeSwitcher::SwitchToMode(const std::string& id)
 {
-    auto* manager = GetScene().FindFirst<GameModeManager>();
+    auto* manager = gameModeManager.Get();
     if (!manager) {
         Engine::Log::Warning("No game mode manager to switch to: " + id);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -10,6 +11,8 @@ class TypeBuilder;
 }
 
 namespace Modules::Framework::GameModes {
+
+class GameModeManager;
 
 // Lets authored controls change the game mode: a button inside a template cannot name the scene's
 // mode manager, so its listener calls this component, which finds the manager and switches.
@@ -22,6 +25,12 @@ public:
     void SwitchToMode(const std::string& id);
 
     static void Reflect(Engine::TypeBuilder<GameModeSwitcher>& type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Engine::Ref<GameModeManager> gameModeManager;
 };
 
 } // namespace Modules::Framework::GameModes

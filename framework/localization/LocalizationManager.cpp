@@ -27,9 +27,10 @@ const LocalizationItem* LocalizationManager::FindLoca(const std::string& locaKey
     return nullptr;
 }
 
+void LocalizationManager::OnCreate() { settingsManager = GetScene().FindFirst<Settings::SettingsManager>(); }
+
 void LocalizationManager::ChooseLanguage()
 {
-    settingsManager = GetScene().FindFirst<Settings::SettingsManager>();
     if (!settingsManager)
         return;
     if (const auto code = settingsManager->GetValue(Settings::SettingsManager::KeyLanguage))

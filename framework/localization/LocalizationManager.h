@@ -51,6 +51,7 @@ public:
     static void Reflect(Engine::TypeBuilder<LocalizationManager>& type);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 

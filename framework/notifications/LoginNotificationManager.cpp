@@ -36,12 +36,6 @@ std::string LoginNotificationManager::GetText(const std::string& locaKey) const
 
 void LoginNotificationManager::SendLoginNotifications()
 {
-    // The managers are looked up on creation; a manager placed in a template that was cloned later
-    // is found here.
-    if (!notificationManager)
-        notificationManager = GetScene().FindFirst<Notifications::NotificationManager>();
-    if (!localizationManager)
-        localizationManager = GetScene().FindFirst<Localization::LocalizationManager>();
     Notifications::NotificationManager* notifications = notificationManager.Get();
     if (!notifications)
         return;

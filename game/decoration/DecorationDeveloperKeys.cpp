@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/ui/popups/PopupManager.h"
+#include "game/decoration/DecorationMessages.h"
 #include "game/decoration/components/DecorationAsset.h"
 #include "game/decoration/ui/popups/deco_choose_option/DecoChooseOptionPopupArgs.h"
 
@@ -48,7 +49,7 @@ bool DecorationDeveloperKeys::OpenChooseOption(const std::string& targetName)
     Engine::SceneObject* target = GetScene().FindObjectByName(targetName);
     Components::DecorationAsset* asset = target ? target->FindComponent<Components::DecorationAsset>() : nullptr;
     if (!asset) {
-        Engine::Log::Warning("Target missing DecoAsset component: " + targetName);
+        Engine::Log::Warning(DecorationMessages::TargetMissingDecoAsset(targetName));
         return false;
     }
     auto args = std::make_shared<UI::Popups::DecoChooseOption::DecoChooseOptionPopupArgs>();

@@ -25,6 +25,17 @@ using QuestSystem::Managers::QuestStateManager;
 
 } // namespace
 
+void ResetPrefs::OnCreate()
+{
+    Engine::Scene& scene = GetScene();
+    currencyManager = scene.FindFirst<CurrencyManager>();
+    questChapterStateManager = scene.FindFirst<QuestChapterStateManager>();
+    questStateManager = scene.FindFirst<QuestStateManager>();
+    tutorialStateManager = scene.FindFirst<Tutorial::Managers::TutorialStateManager>();
+    decorationManager = scene.FindFirst<DecorationSystem::Manager::DecorationManager>();
+    gameModeManager = scene.FindFirst<Framework::GameModes::GameModeManager>();
+}
+
 void ResetPrefs::OnUpdate()
 {
     const Engine::Runtime* runtime = Engine::Runtime::FindCurrent();
@@ -58,7 +69,7 @@ void ResetPrefs::OnUpdate()
 
 void ResetPrefs::CreditTestCurrencies()
 {
-    if (CurrencyManager* currencies = GetScene().FindFirst<CurrencyManager>()) {
+    if (CurrencyManager* currencies = currencyManager.Get()) {
         currencies->Credit(CurrencyManager::Coins, 100);
         currencies->Credit(CurrencyManager::DreamPoints, 100);
     }
@@ -66,7 +77,7 @@ void ResetPrefs::CreditTestCurrencies()
 
 void ResetPrefs::ReloadCurrencies()
 {
-    if (CurrencyManager* currencies = GetScene().FindFirst<CurrencyManager>()) {
+    if (CurrencyManager* currencies = currencyManager.Get()) {
         currencies->currencyQuantityCollection = {};
         currencies->LoadGameState();
     }
@@ -74,11 +85,11 @@ void ResetPrefs::ReloadCurrencies()
 
 void ResetPrefs::ReloadQuestStates()
 {
-    if (QuestChapterStateManager* chapters = GetScene().FindFirst<QuestChapterStateManager>()) {
+    if (QuestChapterStateManager* chapters = questChapterStateManager.Get()) {
         chapters->questChapterStateCollection = {};
         chapters->LoadGameState();
     }
-    if (QuestStateManager* quests = GetScene().FindFirst<QuestStateManager>()) {
+    if (QuestStateManager* quests = questStateManager.Get()) {
         quests->questStateCollection = {};
         quests->LoadGameState();
     }
@@ -86,7 +97,7 @@ void ResetPrefs::ReloadQuestStates()
 
 void ResetPrefs::ReloadTutorialStates()
 {
-    if (auto* tutorials = GetScene().FindFirst<Tutorial::Managers::TutorialStateManager>()) {
+    if (auto* tutorials = tutorialStateManager.Get()) {
         tutorials->ResetCollection();
         tutorials->LoadGameState();
     }
@@ -126,7 +137,7 @@ void ResetPrefs::ResetAll()
     ReloadCurrencies();
     ReloadQuestStates();
     ReloadTutorialStates();
-    if (auto* decorations = GetScene().FindFirst<DecorationSystem::Manager::DecorationManager>())
+    if (auto* decorations = decorationManager.Get())
         decorations->journal.Clear();
     if (Merge::MergeGameManager* board = Merge::MergeGameManager::Instance)
         board->ResetProgress();
@@ -134,12 +145,12 @@ void ResetPrefs::ResetAll()
 
 void ResetPrefs::PlayTestQuest(const std::string& questId)
 {
-    if (QuestStateManager* quests = GetScene().FindFirst<QuestStateManager>()) {
+    if (QuestStateManager* quests = questStateManager.Get()) {
         quests->MarkUnlocked(questId, true);
         quests->MarkComplete(questId, false);
         quests->MarkDone(questId, false);
     }
-    if (auto* modes = GetScene().FindFirst<Framework::GameModes::GameModeManager>())
+    if (auto* modes = gameModeManager.Get())
         modes->SwitchTo("quest", std::make_shared<Modes::Quest::QuestGameModeArgs>(questId));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -7,6 +8,23 @@
 namespace Engine {
 template <class T>
 class TypeBuilder;
+}
+
+namespace Modules::Framework::Currency::Managers {
+class CurrencyManager;
+}
+namespace Modules::Framework::GameModes {
+class GameModeManager;
+}
+namespace Modules::Game::DecorationSystem::Manager {
+class DecorationManager;
+}
+namespace Modules::Game::QuestSystem::Managers {
+class QuestChapterStateManager;
+class QuestStateManager;
+} // namespace Modules::Game::QuestSystem::Managers
+namespace Modules::Game::Tutorial::Managers {
+class TutorialStateManager;
 }
 
 namespace Modules::Game::Utilities {
@@ -43,12 +61,20 @@ public:
     static void Reflect(Engine::TypeBuilder<ResetPrefs>& type);
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:
     void ReloadCurrencies();
     void ReloadQuestStates();
     void ReloadTutorialStates();
+
+    Engine::Ref<Framework::Currency::Managers::CurrencyManager> currencyManager;
+    Engine::Ref<QuestSystem::Managers::QuestChapterStateManager> questChapterStateManager;
+    Engine::Ref<QuestSystem::Managers::QuestStateManager> questStateManager;
+    Engine::Ref<Tutorial::Managers::TutorialStateManager> tutorialStateManager;
+    Engine::Ref<DecorationSystem::Manager::DecorationManager> decorationManager;
+    Engine::Ref<Framework::GameModes::GameModeManager> gameModeManager;
 };
 
 } // namespace Modules::Game::Utilities

@@ -14,11 +14,18 @@ save="$work/save.db"
 "$storetool" --store "$work/piped.db" import - < "$work/export.json" || fail "import from standard input"
 [ "$("$storetool" --store "$work/piped.db" get coins 2>/dev/null)" = "42" ] || fail "the piped key"
 
-# Too large to read: run with little memory, so that reading either input whole would fail on its own.
+# Too large to read: run with little memory, so that reading either input whole would fail on its own
+# (the sanitizer build reserves far more address space than it uses: there the allocator is capped).
+if ldd "$storetool" 2>/dev/null | grep -q libasan; then
+  memory_cap=":"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}max_allocation_size_mb=400"
+else
+  memory_cap="ulimit -v 400000"
+fi
 refused() {
   local name=$1 output status
   shift
-  output=$( (ulimit -v 400000; timeout 60 "$@") 2>&1 >/dev/null)
+  output=$( ($memory_cap; timeout 60 "$@") 2>&1 >/dev/null)
   status=$?
   [ "$status" -eq 2 ] || fail "$name: exit code $status, expected 2 ($output)"
   [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "$name: expected one line, got: $output"

@@ -56,6 +56,8 @@ bool PassesFilter(const List& filter, const Value& value)
 
 } // namespace
 
+// The analytics and social managers are made by the consent mode once the player has answered,
+// after the trackers were created: a tracker looks its manager up when it tracks, until it is found.
 bool AnalyticsServiceTracker::ShouldTrack()
 {
     if (!analyticsServiceManager)

@@ -4,6 +4,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
+#include "framework/currency/CurrencyMessages.h"
 #include "framework/currency/data_objects/CurrencyDefinitions.h"
 #include "framework/currency/managers/QuantityLedger.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using Ledger = QuantityLedger<CurrencyDefinitions, CurrencyQuantityCollection, CurrencyQuantity>;
 
-constexpr LedgerMessages Messages{ "Invalid currencyId: ", "Currency not initialized: " };
+constexpr const LedgerMessages& Messages = CurrencyMessages::Ledger;
 
 } // namespace
 

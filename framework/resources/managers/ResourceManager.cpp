@@ -5,6 +5,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
 #include "framework/currency/managers/QuantityLedger.h"
+#include "framework/resources/ResourceMessages.h"
 #include "framework/resources/data_objects/ResourceDefinitions.h"
 
 namespace Modules::Framework::Resources::Managers {
@@ -17,7 +18,7 @@ namespace {
 
 using Ledger = Currency::Managers::QuantityLedger<ResourceDefinitions, ResourceQuantityCollection, ResourceQuantity>;
 
-constexpr Currency::Managers::LedgerMessages Messages{ "Invalid resourceId: ", "Resource not initialized: " };
+constexpr const Currency::Managers::LedgerMessages& Messages = ResourceMessages::Ledger;
 
 } // namespace
 

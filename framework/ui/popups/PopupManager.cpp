@@ -5,6 +5,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/TemplateComponents.h"
+#include "framework/ui/UiMessages.h"
 #include "framework/ui/popups/PopupArgs.h"
 #include "framework/ui/popups/PopupBehaviour.h"
 
@@ -58,19 +59,19 @@ void PopupManager::Show(const std::string& popupId, std::shared_ptr<PopupArgs> a
 {
     std::shared_ptr<const Engine::Prefab> prefab = FindPrefab(popupId);
     if (!prefab) {
-        Engine::Log::Warning("Popup prefab not found: " + popupId);
+        Engine::Log::Warning(Modules::Framework::UI::UiMessages::PopupPrefabNotFound(popupId));
         return;
     }
     Engine::Log::Info("Popup prefab found: " + popupId + " (" + prefab->GetPath() + ")");
     if (!AllowMultiple(popupId) && Find(popupId)) {
-        Engine::Log::Warning("Allow multiple popups == false: " + popupId);
+        Engine::Log::Warning(Modules::Framework::UI::UiMessages::AllowMultiplePopupsFalse(popupId));
         return;
     }
 
     Engine::SceneObject& clone = GetScene().Instantiate(*prefab);
     PopupBehaviour* popup = clone.FindComponent<PopupBehaviour>();
     if (!popup) {
-        Engine::Log::Warning("Missing PopupBehaviour: " + popupId);
+        Engine::Log::Warning(Modules::Framework::UI::UiMessages::MissingPopupBehaviour(popupId));
         GetScene().Destroy(clone);
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/TemplateComponents.h"
+#include "framework/ui/UiMessages.h"
 #include "framework/ui/screens/ScreenArgs.h"
 #include "framework/ui/screens/ScreenBehaviour.h"
 
@@ -71,13 +72,13 @@ ScreenBehaviour* ScreenManager::Create(const std::string& screenId)
 {
     std::shared_ptr<const Engine::Prefab> prefab = FindPrefab(screenId);
     if (!prefab) {
-        Engine::Log::Warning("Missing screen prefab: " + screenId);
+        Engine::Log::Warning(UiMessages::MissingScreenPrefab(screenId));
         return nullptr;
     }
     Engine::SceneObject& clone = GetScene().Instantiate(*prefab);
     ScreenBehaviour* screen = clone.FindComponent<ScreenBehaviour>();
     if (!screen) {
-        Engine::Log::Warning("Missing ScreenBehaviour: " + screenId);
+        Engine::Log::Warning(UiMessages::MissingScreenBehaviour(screenId));
         GetScene().Destroy(clone);
         return nullptr;
     }

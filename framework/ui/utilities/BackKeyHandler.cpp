@@ -8,11 +8,20 @@
 #include "framework/ui/popups/PopupBehaviour.h"
 #include "framework/ui/popups/PopupManager.h"
 
+#include <cassert>
+
 namespace Modules::Framework::UI::Utilities {
 
 void BackKeyHandler::Reflect(Engine::TypeBuilder<BackKeyHandler>& type)
 {
     type.Field("quitPopupId", &BackKeyHandler::quitPopupId).Method("Back", &BackKeyHandler::Back);
+}
+
+void BackKeyHandler::OnCreate()
+{
+    popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
+    gameModeManager = GetScene().FindFirst<GameModes::GameModeManager>();
+    assert(popupManager && "the back key dismisses popups and asks before quitting");
 }
 
 void BackKeyHandler::OnUpdate()
@@ -23,10 +32,6 @@ void BackKeyHandler::OnUpdate()
 
 void BackKeyHandler::Back()
 {
-    if (!popupManager)
-        popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
-    if (!gameModeManager)
-        gameModeManager = GetScene().FindFirst<GameModes::GameModeManager>();
     if (auto* popups = popupManager.Get()) {
         if (::Framework::UI::Popups::PopupBehaviour* top = popups->FindTopPopup()) {
             if (!top->Back())

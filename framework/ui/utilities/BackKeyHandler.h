@@ -35,6 +35,7 @@ public:
     static void Reflect(Engine::TypeBuilder<BackKeyHandler>& type);
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:

@@ -12,11 +12,13 @@ void PopupOpener::Reflect(Engine::TypeBuilder<PopupOpener>& type)
     type.Field("popupId", &PopupOpener::popupId).Method("Open", &PopupOpener::Open).Method("OpenPopup", &PopupOpener::OpenPopup);
 }
 
+void PopupOpener::OnCreate() { popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>(); }
+
 void PopupOpener::Open() { OpenPopup(popupId); }
 
 void PopupOpener::OpenPopup(const std::string& id)
 {
-    auto* manager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
+    auto* manager = popupManager.Get();
     if (!manager) {
         Engine::Log::Warning("No popup manager to show the popup: " + id);
         return;

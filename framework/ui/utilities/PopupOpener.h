@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -7,6 +8,10 @@
 namespace Engine {
 template <class T>
 class TypeBuilder;
+}
+
+namespace Framework::UI::Popups {
+class PopupManager;
 }
 
 namespace Modules::Framework::UI::Utilities {
@@ -25,6 +30,12 @@ public:
     // Shows popupId; warns when the scene has no popup manager.
     void Open();
     void OpenPopup(const std::string& id);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
 };
 
 } // namespace Modules::Framework::UI::Utilities

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
+#include "framework/game_state/GameStateMessages.h"
 #include "game/character/components/CharacterComponent.h"
 #include "game/character/data_objects/CharacterDefinition.h"
 #include "game/character/data_objects/CharacterDefinitions.h"
@@ -63,11 +64,13 @@ void CharacterManager::RestoreCharacter(const CharacterState& characterState)
     glm::vec2 position = characterState.position.ToVec2();
     // A save from an older map, or an edited one, may put a character into a house or off the map.
     // Parts of the map that are closed for now (a room under mist) are still places to stand.
-    if (const auto* surface = GetScene().FindFirst<Engine::NavSurface>())
+    if (const Engine::NavSurface* surface = navSurface.Get())
         if (const Engine::NavMap* map = surface->GetBaseMap(); map && !map->IsEmpty())
             position = map->FindNearestWalkable(position);
     character->SetPosition(position);
 }
+
+void CharacterManager::OnCreate() { navSurface = GetScene().FindFirst<Engine::NavSurface>(); }
 
 void CharacterManager::LoadGameState()
 {
@@ -77,7 +80,7 @@ void CharacterManager::LoadGameState()
         if (auto loaded = Engine::FromJsonText<CharacterStateCollection>(*text, Engine::ReadMode::Strict)) {
             states = std::move(*loaded);
         } else {
-            Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+            Engine::Log::Warning(Framework::GameState::GameStateMessages::FailedToDeserialize(PrefsKey));
             Engine::KeepUnreadableValue(store, PrefsKey, "not a readable character record");
         }
     }

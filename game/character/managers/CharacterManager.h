@@ -9,9 +9,10 @@
 #include <vector>
 
 namespace Engine {
+class NavSurface;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Modules::Game::Character::Components {
 class CharacterComponent;
@@ -52,7 +53,11 @@ public:
     static void Reflect(Engine::TypeBuilder<CharacterManager>& type);
 
 protected:
+    void OnCreate() override;
     void OnStart() override { RefreshIndex(); }
+
+private:
+    Engine::Ref<Engine::NavSurface> navSurface; // the map's ground, where restored characters stand
 };
 
 } // namespace Modules::Game::Character::Managers

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
+#include "game/decoration/DecorationMessages.h"
 #include "game/decoration/components/DecorationComponent.h"
 #include "game/decoration/components/DecorationDetail.h"
 
@@ -25,8 +26,7 @@ void DecorationAsset::UpdateVariant()
     for (size_t i = 0; i < decorationVariants.size(); ++i) {
         DecorationComponent* variant = decorationVariants[i].Get();
         if (!variant) {
-            Engine::Log::Warning("<color=orange>" + name + ": DecorationVariants at " + std::to_string(i) +
-                                 " is null, forgot to add DecorationVariant to list</color>");
+            Engine::Log::Warning(DecorationMessages::NullDecorationVariant(name, i));
             continue;
         }
         variant->GetSceneObject().SetActive(static_cast<int>(i) == variantId);

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
+#include "framework/game_state/GameStateMessages.h"
+#include "game/decoration/DecorationMessages.h"
 #include "game/decoration/components/DecorationAsset.h"
 #include "game/decoration/data_objects/DecorationAssetCollection.h"
 #include "game/decoration/data_objects/DecorationJournalJson.h"
@@ -151,7 +153,7 @@ void DecorationManager::RestoreAssets()
             std::shared_ptr<const Engine::Prefab> prefab =
                 decorationAssetCollection ? decorationAssetCollection->FindById(item.decorationAssetId) : nullptr;
             if (!prefab) {
-                Engine::Log::Warning("<color=orange>Missing decoration asset: " + item.decorationAssetId + "</color>");
+                Engine::Log::Warning(DecorationMessages::MissingDecorationAsset(item.decorationAssetId));
                 break;
             }
             Engine::SceneObject& clone = scene.Instantiate(*prefab);
@@ -178,10 +180,10 @@ void DecorationManager::LoadGameState()
     Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
     std::optional<DecorationJournal> loaded;
     if (const auto text = Engine::FindStoredText(store, PrefsKey)) {
-        Engine::Log::Info("<color=orange>" + *text + "</color>");
+        Engine::Log::Info(DecorationMessages::LoadedJournal(*text));
         loaded = Engine::FromJsonText<DecorationJournal>(*text, Engine::ReadMode::Strict);
         if (!loaded) {
-            Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+            Engine::Log::Warning(Framework::GameState::GameStateMessages::FailedToDeserialize(PrefsKey));
             Engine::KeepUnreadableValue(store, PrefsKey, "not a readable decoration journal");
         }
     }

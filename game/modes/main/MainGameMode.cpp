@@ -94,8 +94,6 @@ void MainGameMode::OnGameModeChange(const GameModeChangeEvent& change)
     const bool isReturn = change.gameModeIdPrevious == "quest" || change.gameModeIdPrevious == "merge";
     if (!isReturn || change.gameModeIdCurrent != gameModeId)
         return;
-    if (!gameStateManager)
-        gameStateManager = GetScene().FindFirst<Framework::GameState::Managers::GameStateManager>();
     if (Framework::GameState::Managers::GameStateManager* gameState = gameStateManager.Get())
         gameState->Save();
 }

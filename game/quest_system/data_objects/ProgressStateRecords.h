@@ -21,6 +21,7 @@ LB_RECORD_NON_INTRUSIVE(QuestChapterStateCollection, items)
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
+#include "framework/game_state/GameStateMessages.h"
 
 #include <string>
 #include <type_traits>
@@ -31,8 +32,8 @@ namespace Modules::Game::QuestSystem::DataObjects {
 // and the load and save of the collection under its key.
 struct ProgressStateTexts {
     const char* prefsKey;
-    const char* definitionNotFound; // + id
-    const char* stateExists;        // + id
+    std::string (*definitionNotFound)(std::string_view id); // the warnings, from QuestMessages.h
+    std::string (*stateExists)(std::string_view id);
     bool logsRecords;               // the chapter manager logs the text it loads and saves
 };
 
@@ -45,11 +46,11 @@ auto* GetOrCreateState(Collection& collection, const std::string& id, bool isDef
 {
     using State = std::remove_cvref_t<decltype(collection.items.front())>;
     if (!isDefined) {
-        Engine::Log::Warning(texts.definitionNotFound + id);
+        Engine::Log::Warning(texts.definitionNotFound(id));
         return static_cast<State*>(nullptr);
     }
     if (State* existing = collection.FindById(id)) {
-        Engine::Log::Warning(texts.stateExists + id);
+        Engine::Log::Warning(texts.stateExists(id));
         return existing;
     }
     return &collection.Add(State::New(id));
@@ -70,7 +71,7 @@ void LoadStates(Collection& collection, const ProgressStateTexts& texts)
     if (auto loaded = Engine::FromJsonText<Collection>(*text, Engine::ReadMode::Strict)) {
         collection = std::move(*loaded);
     } else {
-        Engine::Log::Warning(std::string("Failed to deserialize ") + texts.prefsKey);
+        Engine::Log::Warning(Framework::GameState::GameStateMessages::FailedToDeserialize(texts.prefsKey));
         Engine::KeepUnreadableValue(store, texts.prefsKey, "not a readable state record");
     }
 }

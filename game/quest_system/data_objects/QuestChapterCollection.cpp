@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflection/FieldCodec.h"
+#include "game/quest_system/QuestMessages.h"
 #include "game/quest_system/data_objects/QuestChapterDefinition.h"
 #include "game/quest_system/data_objects/QuestDefinition.h"
 
@@ -22,12 +23,12 @@ public:
         ++it->second;
     }
     // Logs the warning once for every id counted more than once; true when it logged any.
-    bool WarnRepeated(const std::string& prefix) const
+    bool WarnRepeated(std::string (*warning)(std::string_view)) const
     {
         bool warned = false;
         for (const std::string& id : order)
             if (counts.at(id) > 1) {
-                Engine::Log::Warning(prefix + id);
+                Engine::Log::Warning(warning(id));
                 warned = true;
             }
         return warned;
@@ -87,8 +88,8 @@ bool QuestChapterCollection::Validate() const
                 if (quest)
                     questIds.Count(quest->questId);
         }
-    const bool chaptersRepeat = chapterIds.WarnRepeated("Duplicated chapterId: ");
-    const bool questsRepeat = questIds.WarnRepeated("Duplicated questId: ");
+    const bool chaptersRepeat = chapterIds.WarnRepeated(QuestMessages::DuplicatedChapterId);
+    const bool questsRepeat = questIds.WarnRepeated(QuestMessages::DuplicatedQuestId);
     return !chaptersRepeat && !questsRepeat;
 }
 

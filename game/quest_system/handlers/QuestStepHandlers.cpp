@@ -1,13 +1,14 @@
 // The handlers of the steps that present the story or wait, and of the steps that open a room or
 // play a character's animation.
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/popups/PopupManager.h"
+#include "framework/ui/screens/ScreenManager.h"
 #include "game/character/components/CharacterComponent.h"
 #include "game/character/managers/CharacterManager.h"
-#include "framework/ui/screens/ScreenManager.h"
+#include "game/quest_system/QuestMessages.h"
 #include "game/quest_system/data_objects/steps/QuestStepBackground.h"
 #include "game/quest_system/data_objects/steps/QuestStepDelay.h"
 #include "game/quest_system/data_objects/steps/QuestStepFade.h"
@@ -65,7 +66,7 @@ void QuestStepBackgroundHandler::OnStart()
 void QuestStepStoryHandler::OnStart()
 {
     popupManager = GetScene().FindFirst<PopupManager>();
-    Engine::Log::Info("STORY HANDLER BEGIN");
+    Engine::Log::Info(QuestMessages::StoryHandlerBegin);
     PopupManager* popups = popupManager.Get();
     // The line before may still be sliding out: the popup's template allows more than one.
     const size_t shownBefore = popups ? popups->GetPopups().size() : 0;
@@ -138,7 +139,7 @@ void QuestStepPlayerCharacterAnimationHandler::OnStart()
     const QuestStepPlayerCharacterAnimation* step = GetStep<QuestStepPlayerCharacterAnimation>();
     auto* characters = GetScene().FindFirst<Character::Managers::CharacterManager>();
     if (!characters) {
-        Engine::Log::Warning("Missing CharacterManager");
+        Engine::Log::Warning(QuestMessages::MissingCharacterManager);
     } else if (step) {
         Character::Components::CharacterComponent* character = characters->FindById(step->characterId);
         Engine::Animator* animator = character ? character->animator.Get() : nullptr;

@@ -16,9 +16,11 @@
 #include "game/character/components/WaypointComponent.h"
 #include "game/character/managers/CharacterManager.h"
 #include "game/character/managers/WaypointManager.h"
+#include "game/decoration/DecorationMessages.h"
 #include "game/decoration/components/DecorationAsset.h"
 #include "game/decoration/manager/DecorationManager.h"
 #include "game/decoration/ui/popups/deco_choose_option/DecoChooseOptionPopupArgs.h"
+#include "game/quest_system/QuestMessages.h"
 #include "game/quest_system/data_objects/steps/QuestStepBubble.h"
 #include "game/quest_system/data_objects/steps/QuestStepChooseOption.h"
 #include "game/quest_system/data_objects/steps/QuestStepMoveCamera.h"
@@ -94,9 +96,9 @@ void QuestStepMoveCharacterHandler::OnStart()
     auto* characters = GetScene().FindFirst<CharacterManager>();
     auto* waypoints = GetScene().FindFirst<WaypointManager>();
     if (!characters)
-        Engine::Log::Warning("Missing CharacterManager");
+        Engine::Log::Warning(QuestMessages::MissingCharacterManager);
     if (!waypoints)
-        Engine::Log::Warning("Missing WaypointManager");
+        Engine::Log::Warning(QuestMessages::MissingWaypointManager);
     const QuestStepMoveCharacter* step = GetStep<QuestStepMoveCharacter>();
     if (characters && waypoints && step) {
         auto* character = characters->FindById(step->characterId);
@@ -142,13 +144,13 @@ void QuestStepChooseOptionHandler::OnStart()
     const std::string targetName = step ? step->targetName : std::string();
     Engine::SceneObject* target = GetScene().FindObjectByName(targetName);
     if (!target) {
-        Engine::Log::Warning("Target not found: " + targetName);
+        Engine::Log::Warning(QuestMessages::TargetNotFound(targetName));
         SkipStep(*this, "no object named \"" + targetName + "\" to choose a look for");
         return;
     }
     DecorationAsset* asset = FindDecoration(target);
     if (!asset) {
-        Engine::Log::Warning("Target missing DecoAsset component: " + targetName);
+        Engine::Log::Warning(DecorationSystem::DecorationMessages::TargetMissingDecoAsset(targetName));
         SkipStep(*this, "\"" + targetName + "\" is no decoration");
         return;
     }
@@ -214,19 +216,19 @@ void QuestStepPlaceObjectHandler::OnStart()
     }
     const Engine::Prefab* prefab = step->objectPrefab.get();
     if (!prefab || prefab->roots.empty()) {
-        Engine::Log::Warning("Object Prefab is null: " + step->targetId);
+        Engine::Log::Warning(QuestMessages::ObjectPrefabIsNull(step->targetId));
         SkipStep(*this, "nothing to place at \"" + step->targetId + "\"");
         return;
     }
     const Engine::TypeInfo* decorationType = Engine::TypeRegistry::Global().Find<DecorationAsset>();
     if (!decorationType || !prefab->RootHasComponent(*decorationType)) {
-        Engine::Log::Warning("Object Prefab has not DecorationAsset: " + prefab->GetRoot().name);
+        Engine::Log::Warning(QuestMessages::ObjectPrefabHasNoDecorationAsset(prefab->GetRoot().name));
         SkipStep(*this, "the template \"" + prefab->GetRoot().name + "\" is no decoration");
         return;
     }
     Engine::SceneObject* spawnPoint = GetScene().FindObjectByName(step->targetId);
     if (!spawnPoint) {
-        Engine::Log::Warning("Spawn point not found: " + step->targetId);
+        Engine::Log::Warning(QuestMessages::SpawnPointNotFound(step->targetId));
         SkipStep(*this, "no spot named \"" + step->targetId + "\" to place \"" + step->objectName + "\" at");
         return;
     }
@@ -294,24 +296,23 @@ void QuestStepReplaceVariantHandler::OnStart()
     }
     Engine::SceneObject* target = GetScene().FindObjectByName(step->targetId);
     if (!target) {
-        Engine::Log::Warning("Target not found: " + step->targetId);
+        Engine::Log::Warning(QuestMessages::TargetNotFound(step->targetId));
         SkipStep(*this, "no object named \"" + step->targetId + "\" to restyle");
         return;
     }
     DecorationAsset* asset = FindDecoration(target);
     if (!asset) {
-        Engine::Log::Warning("Target missing DecoAsset component: " + step->targetId);
+        Engine::Log::Warning(DecorationSystem::DecorationMessages::TargetMissingDecoAsset(step->targetId));
         SkipStep(*this, "\"" + step->targetId + "\" is no decoration");
         return;
     }
-    const std::string details = step->targetId + " _variantId: " + std::to_string(step->targetVariantId);
     if (!asset->IsVariantValid(step->targetVariantId)) {
-        Engine::Log::Warning("Target _variantId is invalid DecoAsset component: " + details);
+        Engine::Log::Warning(QuestMessages::TargetVariantInvalid(step->targetId, step->targetVariantId));
         SkipStep(*this, "\"" + step->targetId + "\" has no look " + std::to_string(step->targetVariantId));
         return;
     }
     if (!asset->IsVariantSelectable(step->targetVariantId)) {
-        Engine::Log::Warning("Target _variantId is not selectable DecoAsset component: " + details);
+        Engine::Log::Warning(QuestMessages::TargetVariantNotSelectable(step->targetId, step->targetVariantId));
         SkipStep(*this, "the look " + std::to_string(step->targetVariantId) + " of \"" + step->targetId + "\" cannot be chosen");
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/quest_system/managers/QuestChapterStateManager.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "game/quest_system/QuestMessages.h"
 #include "game/quest_system/data_objects/ProgressStateRecords.h"
 #include "game/quest_system/data_objects/QuestChapterCollection.h"
 
@@ -9,10 +10,9 @@ namespace {
 
 using DataObjects::QuestChapterState;
 
-// "already completed" is what the lookup of any existing chapter state says, completed or not.
 constexpr DataObjects::ProgressStateTexts Texts{ QuestChapterStateManager::PrefsKey,
-                                                 "QuestChapter definition not found: ",
-                                                 "QuestChapter already completed: ", true };
+                                                 QuestMessages::QuestChapterDefinitionNotFound,
+                                                 QuestMessages::QuestChapterAlreadyCompleted, true };
 
 } // namespace
 

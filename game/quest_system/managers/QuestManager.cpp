@@ -8,6 +8,7 @@
 #include "framework/game_state/GameStateManager.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "framework/utilities/DeveloperKeys.h"
+#include "game/quest_system/QuestMessages.h"
 #include "game/quest_system/data_objects/ChapterCompletePopupArgs.h"
 #include "game/quest_system/data_objects/ChapterStartPopupArgs.h"
 #include "game/quest_system/data_objects/QuestChapterCollection.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 
+#include <cassert>
+
 namespace Modules::Game::QuestSystem::Managers {
 
 using namespace DataObjects;
@@ -34,21 +37,18 @@ QuestManager::QuestManager() : questStepHandlerFactory(std::make_unique<Handlers
 
 QuestManager::~QuestManager() = default;
 
-void QuestManager::OnStart() { FindCollaborators(); }
-
-void QuestManager::FindCollaborators()
+// The managers the story works with live in the game's scene beside this one; a quest or chapter
+// may be started in the frame the scene starts, before anyone's first frame.
+void QuestManager::OnCreate()
 {
     Engine::Scene& scene = GetScene();
-    if (!currencyManager)
-        currencyManager = scene.FindFirst<Framework::Currency::Managers::CurrencyManager>();
-    if (!gameStateManager)
-        gameStateManager = scene.FindFirst<Framework::GameState::Managers::GameStateManager>();
-    if (!popupManager)
-        popupManager = scene.FindFirst<::Framework::UI::Popups::PopupManager>();
-    if (!questStateManager)
-        questStateManager = scene.FindFirst<QuestStateManager>();
-    if (!questChapterStateManager)
-        questChapterStateManager = scene.FindFirst<QuestChapterStateManager>();
+    currencyManager = scene.FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    gameStateManager = scene.FindFirst<Framework::GameState::Managers::GameStateManager>();
+    popupManager = scene.FindFirst<::Framework::UI::Popups::PopupManager>();
+    questStateManager = scene.FindFirst<QuestStateManager>();
+    questChapterStateManager = scene.FindFirst<QuestChapterStateManager>();
+    assert(currencyManager && questStateManager && questChapterStateManager &&
+           "the story needs the balances and the quest and chapter states beside it");
 }
 
 void QuestManager::OnDestroy()
@@ -106,15 +106,14 @@ void QuestManager::SetState(State newState)
 
 void QuestManager::StartQuest(const std::string& questId)
 {
-    FindCollaborators();
     if (context) {
-        Engine::Log::Warning("Quest context is not null: " + questId);
+        Engine::Log::Warning(QuestMessages::QuestContextIsNotNull(questId));
         return;
     }
     const QuestDefinition* quest = questChapterCollection ? questChapterCollection->FindQuestDefinition(questId) : nullptr;
     if (!quest) {
         // The manager stays idle; the quest mode sees that and takes the player back to the map.
-        Engine::Log::Warning("Quest definition not found: " + questId);
+        Engine::Log::Warning(QuestMessages::QuestDefinitionNotFound(questId));
         return;
     }
     // The quest book checked the balance; a price that cannot be paid is simply not taken.
@@ -157,7 +156,7 @@ void QuestManager::CompleteQuest()
     if (!context)
         return;
     const QuestDefinition& quest = *context->questDefinition;
-    Engine::Log::Info("COMPLETE QUEST: " + quest.questId);
+    Engine::Log::Info(QuestMessages::CompleteQuest(quest.questId));
     if (IsQuestComplete(quest.questId)) {
         // A replay: no event, no unlocks, no save, no popup.
         FinishQuest();
@@ -184,7 +183,7 @@ void QuestManager::CompleteQuest()
 void QuestManager::FinishQuest()
 {
     if (context)
-        Engine::Log::Info("Finish quest: " + context->questDefinition->questId + ":" + std::to_string(context->stepId));
+        Engine::Log::Info(QuestMessages::FinishQuest(context->questDefinition->questId, context->stepId));
     context.reset();
     HoldSaves(false);
     SetState(State::QuestFinished);
@@ -193,9 +192,9 @@ void QuestManager::FinishQuest()
 void QuestManager::UpdateQuestFinished()
 {
     if (ProceedToHiddenQuest())
-        Engine::Log::Info("to hidden quest");
+        Engine::Log::Info(QuestMessages::ToHiddenQuest);
     else if (ProceedToChapterComplete())
-        Engine::Log::Info("to chapter complete");
+        Engine::Log::Info(QuestMessages::ToChapterComplete);
     else
         SetState(State::Idle);
 }
@@ -231,7 +230,7 @@ std::vector<std::string> QuestManager::UnlockQuestsOnComplete()
                 IsQuestUnlocked(quest->questId))
                 continue;
             if (quest->unlockOnComplete.empty()) {
-                Engine::Log::Warning("Missing quest requirement: " + quest->questId);
+                Engine::Log::Warning(QuestMessages::MissingQuestRequirement(quest->questId));
                 continue;
             }
             // An id that names no quest never counts as complete.
@@ -243,7 +242,7 @@ std::vector<std::string> QuestManager::UnlockQuestsOnComplete()
                 if (QuestState* questState = quests->GetOrCreate(quest->questId))
                     questState->unlocked = true;
             unlocked.push_back(quest->questId);
-            Engine::Log::Info("UNLOCK QUEST: " + quest->questId);
+            Engine::Log::Info(QuestMessages::UnlockQuest(quest->questId));
         }
     }
     return unlocked;
@@ -266,12 +265,11 @@ void QuestManager::StartFirstChapter() { StartChapter(questChapterCollection ? q
 
 void QuestManager::StartChapter(const std::string& chapterId)
 {
-    FindCollaborators();
     const QuestChapterDefinition* chapter = questChapterCollection ? questChapterCollection->FindById(chapterId) : nullptr;
     if (!chapter) {
         // Without a chapter there is no start popup to tap, so nothing would move the story on:
         // idle instead, which takes the player back to the map.
-        Engine::Log::Warning("QuestChapter definition not found: " + chapterId);
+        Engine::Log::Warning(QuestMessages::QuestChapterDefinitionNotFound(chapterId));
         SetState(State::Idle);
         return;
     }
@@ -307,7 +305,7 @@ void QuestManager::UnlockQuestsAtChapterStart(const std::string& chapterId)
 void QuestManager::ContinueToIntro()
 {
     if (state != State::ChapterStarted) {
-        Engine::Log::Info("Can not continue to intro due to invalid state: " + GetStateName(state));
+        Engine::Log::Info(QuestMessages::CannotContinueToIntro(GetStateName(state)));
         return;
     }
     SetState(State::ChapterIntro);
@@ -317,7 +315,7 @@ void QuestManager::UpdateChapterIntro()
 {
     if (ProceedToHiddenQuest())
         return;
-    Engine::Log::Info("no hidden quest found for intro");
+    Engine::Log::Info(QuestMessages::NoHiddenQuestForIntro);
     SetState(State::Idle);
 }
 
@@ -336,14 +334,14 @@ void QuestManager::CompleteChapter(const std::string& chapterId)
 
 void QuestManager::FinishChapter()
 {
-    Engine::Log::Info("finish chapter");
+    Engine::Log::Info(QuestMessages::FinishChapter);
     SetState(State::ChapterFinished);
 }
 
 void QuestManager::UpdateChapterFinished()
 {
     if (ProceedToNextChapter())
-        Engine::Log::Info("to next chapter");
+        Engine::Log::Info(QuestMessages::ToNextChapter);
     else
         SetState(State::Idle);
 }
@@ -351,8 +349,8 @@ void QuestManager::UpdateChapterFinished()
 bool QuestManager::ProceedToNextChapter()
 {
     const QuestChapterDefinition* next = FindNextChapter();
-    Engine::Log::Info("next chapter");
-    Engine::Log::Info(next ? next->title : std::string("keines gefunden"));
+    Engine::Log::Info(QuestMessages::NextChapter);
+    Engine::Log::Info(next ? std::string_view(next->title) : QuestMessages::NoneFound);
     if (!next)
         return false;
     StartChapter(next->chapterId);
@@ -375,12 +373,12 @@ const QuestChapterDefinition* QuestManager::FindNextChapter() const
     for (const auto& chapter : *questChapterCollection) {
         if (!chapter || !IsChapterUnlocked(chapter->chapterId))
             continue;
-        Engine::Log::Info("is unlocked: " + chapter->title);
+        Engine::Log::Info(QuestMessages::IsUnlocked(chapter->title));
         const QuestChapterDefinition* following = questChapterCollection->FindNextById(chapter->chapterId);
         if (!following)
             return nullptr;
         const bool isFollowingUnlocked = IsChapterUnlocked(following->chapterId);
-        Engine::Log::Info("next: " + following->GetPath() + " " + (isFollowingUnlocked ? "True" : "False"));
+        Engine::Log::Info(QuestMessages::NextChapterIsUnlocked(following->GetPath(), isFollowingUnlocked));
         if (!isFollowingUnlocked)
             return following;
     }

@@ -103,12 +103,11 @@ public:
     static void Reflect(Engine::TypeBuilder<QuestManager>& type);
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
 private:
-    void FindCollaborators();
     void UpdateQuestRunning();
     void CompleteQuest();
     void UpdateQuestFinished();

@@ -1,6 +1,7 @@
 #include "game/quest_system/managers/QuestStateManager.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "game/quest_system/QuestMessages.h"
 #include "game/quest_system/data_objects/ProgressStateRecords.h"
 #include "game/quest_system/data_objects/QuestChapterCollection.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 using DataObjects::QuestState;
 
-constexpr DataObjects::ProgressStateTexts Texts{ QuestStateManager::PrefsKey, "Quest definition not found: ",
-                                                 "Quest already exists: ", false };
+constexpr DataObjects::ProgressStateTexts Texts{ QuestStateManager::PrefsKey, QuestMessages::QuestDefinitionNotFound,
+                                                 QuestMessages::QuestAlreadyExists, false };
 
 } // namespace
 
@@ -29,7 +30,7 @@ void QuestStateManager::MarkUnlocked(const std::string& questId, bool)
 void QuestStateManager::MarkComplete(const std::string& questId, bool complete)
 {
     if (QuestState* state = GetOrCreate(questId)) {
-        Engine::Log::Warning(std::string("quest state before complete: ") + (state->complete ? "True" : "False"));
+        Engine::Log::Warning(QuestMessages::QuestStateBeforeComplete(state->complete));
         state->complete = complete;
     }
 }

@@ -6,6 +6,7 @@
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "game/quest_system/managers/QuestManager.h"
+#include "game/tutorial/TutorialMessages.h"
 
 namespace Modules::Game::Tutorial::Components {
 
@@ -28,7 +29,7 @@ void TutorialQuestBookOpenAfterQuest::OnCreate()
             TutorialQuestBookOpenAfterQuest* hint = self.Get();
             if (!hint)
                 return;
-            Engine::Log::Info("show popup: " + event.popupId);
+            Engine::Log::Info(TutorialMessages::ShowPopup(event.popupId));
             if (hint->IsVisible() && event.popupId == hint->popupIdQuestBook)
                 hint->Complete();
         });

@@ -5,6 +5,7 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Scene.h"
+#include "game/tutorial/TutorialMessages.h"
 #include "game/tutorial/components/TutorialComponent.h"
 #include "game/tutorial/managers/TutorialStateManager.h"
 
@@ -25,7 +26,7 @@ void TutorialManager::SetupTutorials()
         if (!prefab || prefab->roots.empty())
             continue;
         if (!hintType || !prefab->RootHasComponent(*hintType)) {
-            Engine::Log::Error("Missing TutorialComponent: " + prefab->GetRoot().name);
+            Engine::Log::Error(TutorialMessages::MissingTutorialComponent(prefab->GetRoot().name));
             continue;
         }
         // The hint's creation steps run here: it finds its managers and subscribes to its triggers,

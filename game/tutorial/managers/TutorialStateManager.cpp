@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
+#include "framework/game_state/GameStateMessages.h"
+#include "game/tutorial/TutorialMessages.h"
 
 namespace Modules::Game::Tutorial::Managers {
 
@@ -11,7 +13,7 @@ using DataObjects::TutorialState;
 TutorialState& TutorialStateManager::GetOrCreate(const std::string& tutorialId)
 {
     if (TutorialState* existing = tutorialStateCollection.FindById(tutorialId)) {
-        Engine::Log::Warning("Tutorial already completed: " + tutorialId);
+        Engine::Log::Warning(TutorialMessages::TutorialAlreadyCompleted(tutorialId));
         return *existing;
     }
     return tutorialStateCollection.Add(TutorialState{ tutorialId, false });
@@ -34,7 +36,7 @@ void TutorialStateManager::LoadGameState()
     if (auto loaded = Engine::FromJsonText<DataObjects::TutorialStateCollection>(*text, Engine::ReadMode::Strict)) {
         tutorialStateCollection = std::move(*loaded);
     } else {
-        Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+        Engine::Log::Warning(Framework::GameState::GameStateMessages::FailedToDeserialize(PrefsKey));
         Engine::KeepUnreadableValue(store, PrefsKey, "not a readable tutorial record");
     }
 }

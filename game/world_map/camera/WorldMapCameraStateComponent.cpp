@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
+#include "framework/game_state/GameStateMessages.h"
 #include "framework/utilities/Vector2DataJson.h"
 #include "game/world_map/camera/WorldMapCamera.h"
 #include "game/world_map/camera/WorldMapCameraStateData.h"
@@ -32,7 +33,7 @@ void WorldMapCameraStateComponent::LoadGameState()
         return;
     const auto data = Engine::FromJsonText<WorldMapCameraStateData>(*text, Engine::ReadMode::Strict);
     if (!data || !data->position.IsFinite() || !std::isfinite(data->orthographicSize) || !(data->orthographicSize > 0.0f)) {
-        Engine::Log::Warning("Failed to deserialize " + PrefsKey);
+        Engine::Log::Warning(Framework::GameState::GameStateMessages::FailedToDeserialize(PrefsKey));
         Engine::KeepUnreadableValue(store, PrefsKey, "not a readable camera record");
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/UnreadableValues.h"
+#include "framework/game_state/GameStateMessages.h"
 #include "game/world_map/components/WorldMapRoomComponent.h"
 #include "game/world_map/data_objects/WorldMapRoomStateJson.h"
 
@@ -55,7 +56,7 @@ void WorldMapManager::LoadGameState()
         Engine::Log::Info(*text);
         loaded = Engine::FromJsonText<WorldMapRoomStateCollection>(*text, Engine::ReadMode::Strict);
         if (!loaded) {
-            Engine::Log::Warning(std::string("Failed to deserialize ") + PrefsKey);
+            Engine::Log::Warning(Framework::GameState::GameStateMessages::FailedToDeserialize(PrefsKey));
             Engine::KeepUnreadableValue(store, PrefsKey, "not a readable room record");
         }
     }

@@ -1,6 +1,7 @@
 #include "support/RuntimeFixture.h"
 
 #include "engine/content/LoadError.h"
+#include "engine/content/Prefab.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/runtime/SceneLoadOperation.h"
 
@@ -22,11 +23,21 @@ protected:
     void OnCreate() override { ++createdCount; }
 };
 
+// Looks for a Linked when it is created, as a component looks up the manager it works with.
+class Finder : public Engine::Component {
+public:
+    bool didFindOnCreate = false;
+
+protected:
+    void OnCreate() override { didFindOnCreate = GetScene().FindFirst<Linked>() != nullptr; }
+};
+
 class SceneLoadOperationTest : public Testing::RuntimeFixture {
 protected:
     SceneLoadOperationTest()
     {
         Engine::RegisterComponent<Linked>("TestLinked");
+        Engine::RegisterComponent<Finder>("TestFinder");
         createdCount = 0;
         WriteContent("scenes/big.scene.json", R"({"objects": [
             {"name": "a", "components": [{"type": "TestLinked", "id": "a", "partner": "@d"}]},
@@ -95,6 +106,21 @@ TEST_F(SceneLoadOperationTest, ActivationAllowedEarlyStillWaitsForTheBuild)
     Step();
     EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(GetRuntime().GetScenes().size(), 2u);
+}
+
+TEST_F(SceneLoadOperationTest, OnCreationAComponentFindsWhatAnyRootOfItsFileHolds)
+{
+    WriteContent("scenes/order.scene.json", R"({"objects": [
+        {"name": "first", "components": [{"type": "TestFinder"}]},
+        {"name": "last", "components": [{"type": "TestLinked"}]}]})");
+    ReloadContent();
+    // Into a running scene, as into one that is loaded and then started.
+    ASSERT_TRUE(GetScene().IsStarted());
+    GetScene().InstantiateRoots(*GetContent().Load<Engine::Prefab>("scenes/order.scene.json"));
+    EXPECT_TRUE(GetScene().FindObjectByName("first")->FindComponent<Finder>()->didFindOnCreate);
+    EXPECT_EQ(createdCount, 1);
+    Engine::Scene& loaded = GetRuntime().LoadScene(GetContent(), "order");
+    EXPECT_TRUE(loaded.FindObjectByName("first")->FindComponent<Finder>()->didFindOnCreate);
 }
 
 TEST_F(SceneLoadOperationTest, AMissingSceneFailsWithALoadError)

@@ -11,9 +11,14 @@ namespace Framework::UI::Popups::Settings {
 using Modules::Framework::Localization::LocalizationManager;
 using Modules::Framework::Settings::SettingsManager;
 
-void SettingsItem::OnStart()
+void SettingsItem::OnCreate()
 {
     localizationManager = GetScene().FindFirst<LocalizationManager>();
+    settingsManager = GetScene().FindFirst<SettingsManager>();
+}
+
+void SettingsItem::OnStart()
+{
     if (LocalizationManager* localization = localizationManager.Get()) {
         Engine::Ref<SettingsItem> self(this);
         languageSubscription = localization->onLanguageChange.Subscribe([self] {
@@ -38,16 +43,11 @@ std::string SettingsItem::GetLoca(const std::string& key) const
     return manager ? manager->GetLoca(key) : key;
 }
 
-SettingsManager* SettingsItem::FindSettingsManager()
-{
-    if (!settingsManager)
-        settingsManager = GetScene().FindFirst<SettingsManager>();
-    return settingsManager.Get();
-}
+SettingsManager* SettingsItem::GetSettingsManager() const { return settingsManager.Get(); }
 
 Engine::Subscription SettingsItem::SubscribeToKey(std::string settingsKey, std::function<void()> onChange)
 {
-    SettingsManager* settings = FindSettingsManager();
+    SettingsManager* settings = GetSettingsManager();
     if (!settings)
         return {};
     return settings->onChange.Subscribe(

@@ -38,12 +38,14 @@ public:
     static void Reflect(Engine::TypeBuilder<SettingsItem>& type);
 
 protected:
+    // The managers are looked up here, as a control may read its setting when it is first enabled.
+    void OnCreate() override;
     void OnStart() override;
 
     // The text of a key, or the key itself without a localization manager.
     std::string GetLoca(const std::string& key) const;
-    // The settings manager of the scene, looked up when first needed and again after it was lost.
-    Modules::Framework::Settings::SettingsManager* FindSettingsManager();
+    // The settings manager of the scene (null without one).
+    Modules::Framework::Settings::SettingsManager* GetSettingsManager() const;
     // Calls onChange whenever the settings manager announces a change of settingsKey, for as long as
     // the returned subscription is held; without a manager it listens to nothing.
     Engine::Subscription SubscribeToKey(std::string settingsKey, std::function<void()> onChange);

@@ -15,8 +15,6 @@ constexpr std::string_view LanguagePlaceholder = "{languageId}";
 
 void SettingsItemButtonLanguage::OnEnable()
 {
-    if (!localizationManager)
-        localizationManager = GetScene().FindFirst<Modules::Framework::Localization::LocalizationManager>();
     if (auto* stateButton = button.Get())
         relaySubscription = stateButton->onClick.Subscribe([this] { onClick.Invoke(); });
     settingsSubscription = SubscribeToKey(settingsKey, [this] { UpdateText(); });
@@ -44,7 +42,7 @@ void SettingsItemButtonLanguage::UpdateText()
     if (!label)
         return;
     std::string key = locaKeyLanguage;
-    const auto* settings = FindSettingsManager();
+    const auto* settings = GetSettingsManager();
     const std::string code = settings ? settings->GetValue(settingsKey).value_or("") : "";
     for (size_t at = key.find(LanguagePlaceholder); at != std::string::npos;
          at = key.find(LanguagePlaceholder, at + code.size()))

@@ -26,7 +26,7 @@ void SettingsItemOption::OnDestroy() { onSelect.RemoveAllListeners(); }
 
 void SettingsItemOption::Refresh()
 {
-    auto* settings = FindSettingsManager();
+    auto* settings = GetSettingsManager();
     auto* stateButton = button.Get();
     if (!settings || !stateButton)
         return;
@@ -36,7 +36,7 @@ void SettingsItemOption::Refresh()
 
 void SettingsItemOption::Select()
 {
-    if (auto* settings = FindSettingsManager())
+    if (auto* settings = GetSettingsManager())
         settings->SetValue(settingsKey, settingsValue);
 }
 

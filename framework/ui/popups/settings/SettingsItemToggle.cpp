@@ -21,7 +21,7 @@ void SettingsItemToggle::OnDisable() { settingsSubscription.Reset(); }
 
 void SettingsItemToggle::Refresh()
 {
-    auto* settings = FindSettingsManager();
+    auto* settings = GetSettingsManager();
     auto* stateButton = button.Get();
     if (!settings || !stateButton)
         return;
@@ -32,7 +32,7 @@ void SettingsItemToggle::Refresh()
 
 void SettingsItemToggle::Toggle()
 {
-    if (auto* settings = FindSettingsManager())
+    if (auto* settings = GetSettingsManager())
         settings->SetSettingEnabled(settingsKey, settings->GetValueInt(settingsKey) <= 0);
 }
 

@@ -12,10 +12,10 @@ namespace Modules::Game::UI::Panels::Currency {
 using Framework::Currency::Managers::CurrencyManager;
 using Framework::Utilities::NumberHelper;
 
-void CurrencyPanel::FindManager()
+void CurrencyPanel::OnCreate() { currencyManager = GetScene().FindFirst<CurrencyManager>(); }
+
+void CurrencyPanel::SubscribeToChanges()
 {
-    if (!currencyManager)
-        currencyManager = GetScene().FindFirst<CurrencyManager>();
     CurrencyManager* manager = currencyManager.Get();
     if (!manager || changes.IsConnected())
         return;
@@ -30,7 +30,7 @@ void CurrencyPanel::OnEnable() { ShowBalanceAtOnce(); }
 
 void CurrencyPanel::ShowBalanceAtOnce()
 {
-    FindManager();
+    SubscribeToChanges();
     if (const CurrencyManager* manager = currencyManager.Get()) {
         amount = manager->GetAmount(currencyId);
         hasSeenLoadedBalances = manager->IsLoaded();
@@ -43,7 +43,7 @@ void CurrencyPanel::ShowBalanceAtOnce()
 
 void CurrencyPanel::OnStart()
 {
-    FindManager();
+    SubscribeToChanges();
     if (const CurrencyManager* manager = currencyManager.Get())
         amount = manager->GetAmount(currencyId);
     UpdateAmount(true);

@@ -43,6 +43,7 @@ public:
     static void Reflect(Engine::TypeBuilder<CurrencyPanel>& type);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -52,7 +53,8 @@ protected:
     void ReadBalanceEntry(int fixedCurrencyId);
 
 private:
-    void FindManager();
+    // Listens to the manager's changes, once.
+    void SubscribeToChanges();
 
     Engine::Subscription changes;
     bool hasSeenLoadedBalances = false; // the balances are read from the save on the scene's first frame

@@ -10,6 +10,7 @@
 #include "framework/ui/widgets/TypeWriter.h"
 #include "game/quest_system/data_objects/QuestCharacterDefinition.h"
 #include "game/quest_system/data_objects/steps/QuestStepStory.h"
+#include "game/ui/UiMessages.h"
 #include "game/ui/panels/quest_story/QuestStoryPopupArgs.h"
 
 namespace Modules::Game::UI::Panels::QuestStory {
@@ -103,7 +104,7 @@ void QuestStoryPopup::OnUpdate()
         writer->CompleteText();
         return;
     }
-    Engine::Log::Info("click proceeed");
+    Engine::Log::Info(UI::UiMessages::ClickProceed);
     Proceed();
 }
 
@@ -112,7 +113,7 @@ void QuestStoryPopup::Proceed()
     if (didProceed)
         return;
     didProceed = true;
-    Engine::Log::Info("proceeed");
+    Engine::Log::Info(UI::UiMessages::Proceed);
     onProceed.Invoke();
     Hide();
 }

@@ -8,50 +8,39 @@
 
 namespace Modules::Game::UI::Screens::Main {
 
-void MainScreen::OnStart() { FindManagers(); }
-
-void MainScreen::FindManagers()
+void MainScreen::OnCreate()
 {
-    // A control may be pressed in the frame the screen first shows, before its first frame.
-    if (!popupManager)
-        popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
-    if (!screenManager)
-        screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
-    if (!gameModeManager)
-        gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
+    popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
+    screenManager = GetScene().FindFirst<Framework::UI::Screens::ScreenManager>();
+    gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
 }
 
 void MainScreen::ShowQuestBook()
 {
-    FindManagers();
     if (auto* popups = popupManager.Get())
         popups->Show("questbook");
 }
 
 void MainScreen::ShowSettings()
 {
-    FindManagers();
     if (auto* popups = popupManager.Get())
         popups->Show("settings");
 }
 
 void MainScreen::ShowFakeGame()
 {
-    FindManagers();
     if (auto* popups = popupManager.Get())
         popups->Show("fakegame");
 }
 
 void MainScreen::ShowMergeScreen()
 {
-    FindManagers();
     if (auto* screens = screenManager.Get())
         screens->Show("merge");
 }
 
 void MainScreen::ShowMergeGame()
 {
-    FindManagers();
     if (auto* modes = gameModeManager.Get())
         modes->SwitchTo("merge");
 }

@@ -33,10 +33,11 @@ public:
     static void Reflect(Engine::TypeBuilder<MainScreen>& type);
 
 protected:
-    void OnStart() override;
+    // The managers are looked up here: a control may be pressed in the frame the screen first
+    // shows, before its first frame.
+    void OnCreate() override;
 
 private:
-    void FindManagers();
 
     Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
     Engine::Ref<Framework::UI::Screens::ScreenManager> screenManager;

@@ -41,8 +41,7 @@ void DecoChooseOptionPopup::Init(std::shared_ptr<::Framework::UI::Popups::PopupA
 void DecoChooseOptionPopup::OnStart()
 {
     PopupBehaviour::OnStart();
-    if (!decorationManager)
-        decorationManager = GetScene().FindFirst<Manager::DecorationManager>();
+    decorationManager = GetScene().FindFirst<Manager::DecorationManager>();
     SetupSlots();
 }
 

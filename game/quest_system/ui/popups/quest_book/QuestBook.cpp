@@ -180,22 +180,16 @@ void QuestBookPage::Reflect(Engine::TypeBuilder<QuestBookPage>& type)
 
 // Section: one quest
 
-void QuestBookPageItem::FindManagers()
+void QuestBookPageItem::OnCreate()
 {
-    // The button may be pressed in the frame the item appears, before its first frame.
-    if (!currencyManager)
-        currencyManager = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
-    if (!localzationManager)
-        localzationManager = GetScene().FindFirst<LocalizationManager>();
-    if (!popupManager)
-        popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
-    if (!gameModeManager)
-        gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
+    currencyManager = GetScene().FindFirst<Framework::Currency::Managers::CurrencyManager>();
+    localzationManager = GetScene().FindFirst<LocalizationManager>();
+    popupManager = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
+    gameModeManager = GetScene().FindFirst<Framework::GameModes::GameModeManager>();
 }
 
 void QuestBookPageItem::OnStart()
 {
-    FindManagers();
     const DataObjects::QuestDefinition* quest = questDefinition;
     if (!quest)
         return;
@@ -209,7 +203,6 @@ void QuestBookPageItem::OnStart()
 
 void QuestBookPageItem::OnClick()
 {
-    FindManagers();
     const DataObjects::QuestDefinition* quest = questDefinition;
     auto* currency = currencyManager.Get();
     auto* popups = popupManager.Get();

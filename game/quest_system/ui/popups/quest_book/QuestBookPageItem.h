@@ -49,10 +49,12 @@ public:
     static void Reflect(Engine::TypeBuilder<QuestBookPageItem>& type);
 
 protected:
+    // The managers are looked up here: the button may be pressed in the frame the item appears,
+    // before its first frame.
+    void OnCreate() override;
     void OnStart() override;
 
 private:
-    void FindManagers();
 
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> currencyManager;
     Engine::Ref<Framework::Localization::LocalizationManager> localzationManager;

@@ -16,12 +16,17 @@ void QuestChapterCompleteScreen::Init(std::shared_ptr<Framework::UI::Screens::Sc
     questChapterDefinition = chapterArgs ? chapterArgs->questChapterDefinition : nullptr;
 }
 
+void QuestChapterCompleteScreen::OnCreate()
+{
+    localizationManager = GetScene().FindFirst<Framework::Localization::LocalizationManager>();
+}
+
 void QuestChapterCompleteScreen::Show()
 {
     ScreenBehaviour::Show();
     if (!questChapterDefinition)
         return;
-    if (const auto* localization = GetScene().FindFirst<Framework::Localization::LocalizationManager>())
+    if (const auto* localization = localizationManager.Get())
         if (Engine::Label* label = textTitle.Get())
             label->SetText(localization->GetLoca(questChapterDefinition->title));
 }

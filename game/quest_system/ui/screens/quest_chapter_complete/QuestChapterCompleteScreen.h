@@ -6,6 +6,9 @@
 namespace Engine {
 class Label;
 }
+namespace Modules::Framework::Localization {
+class LocalizationManager;
+}
 namespace Modules::Game::QuestSystem::DataObjects {
 class QuestChapterDefinition;
 }
@@ -23,6 +26,12 @@ public:
     void Show() override;
 
     static void Reflect(Engine::TypeBuilder<QuestChapterCompleteScreen>& type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Engine::Ref<Framework::Localization::LocalizationManager> localizationManager;
 };
 
 } // namespace Modules::Game::QuestSystem::UI::Screens::QuestChapterComplete

@@ -17,6 +17,11 @@ void QuestChapterStartScreen::Init(std::shared_ptr<Framework::UI::Screens::Scree
     questChapterDefinition = chapterArgs ? chapterArgs->questChapterDefinition : nullptr;
 }
 
+void QuestChapterStartScreen::OnCreate()
+{
+    localizationManager = GetScene().FindFirst<Framework::Localization::LocalizationManager>();
+}
+
 void QuestChapterStartScreen::Show()
 {
     ScreenBehaviour::Show();
@@ -25,7 +30,7 @@ void QuestChapterStartScreen::Show()
         return;
     if (Engine::Image* image = thumbnail.Get(); image && !chapter->thumbnail.empty())
         image->SetSprite(chapter->thumbnail);
-    if (const auto* localization = GetScene().FindFirst<Framework::Localization::LocalizationManager>()) {
+    if (const auto* localization = localizationManager.Get()) {
         if (Engine::Label* label = textTitle.Get())
             label->SetText(localization->GetLoca(chapter->title));
         if (Engine::Label* label = textName.Get())

@@ -7,6 +7,9 @@ namespace Engine {
 class Image;
 class Label;
 } // namespace Engine
+namespace Modules::Framework::Localization {
+class LocalizationManager;
+}
 namespace Modules::Game::QuestSystem::DataObjects {
 class QuestChapterDefinition;
 }
@@ -26,6 +29,12 @@ public:
     void Show() override;
 
     static void Reflect(Engine::TypeBuilder<QuestChapterStartScreen>& type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Engine::Ref<Framework::Localization::LocalizationManager> localizationManager;
 };
 
 } // namespace Modules::Game::QuestSystem::UI::Screens::QuestChapterStart
