@@ -36,7 +36,7 @@ protected:
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column) {
                 auto& tile = AddSprite("Tile", "shape:rect?w=30&h=30&fill=#F3E3C3&border=#FFB347&bw=2",
-                                       { column * 32.0f - 32.0f, row * 32.0f - 32.0f, 0.0f }, { 30.0f, 30.0f }, 0);
+                                       { static_cast<float>(column) * 32.0f - 32.0f, static_cast<float>(row) * 32.0f - 32.0f, 0.0f }, { 30.0f, 30.0f }, 0);
                 tile.SetBackdrop(true);
                 tile.GetSceneObject().SetParent(&board, false);
             }
