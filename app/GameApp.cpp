@@ -141,9 +141,10 @@ int RunGame(const CommandLine& commandLine)
         Engine::Audio::Initialize({ .useDevice = !commandLine.isHeadless, .soundCachePath = soundCachePath });
 
         Engine::PlatformEvents events = Engine::MakeInputEvents(&runtime);
+        Engine::Subscription eventPump;
         if (!commandLine.isHeadless) {
             // The pump polls in the Input phase ahead of the input's own frame start.
-            runtime.AddPhaseHandler(Engine::FramePhase::Input, [&] {
+            eventPump = runtime.AddPhaseHandler(Engine::FramePhase::Input, [&] {
                 if (!display->PumpEvents(events))
                     runtime.Quit();
             });
