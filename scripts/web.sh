@@ -138,7 +138,7 @@ cmake_library() { # source dir, build dir, cmake options...
   local source=$1
   local build=$2
   shift 2
-  emcmake cmake -S "$source" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$source" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DLB_WERROR=OFF \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_C_FLAGS="$lib_cflags" -DCMAKE_CXX_FLAGS="$lib_cflags" "$@" >"$build.log" 2>&1 ||
@@ -257,8 +257,44 @@ for header in nlohmann glm CLI; do ln -sfn "/usr/include/$header" "$prefix/inclu
 echo "== building the game for the browser"
 start=$SECONDS
 game_build=$root/build/web-build
-emcmake cmake -S "$root" -B "$game_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S "$root" -B "$game_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLB_WERROR=OFF \
   -DLB_BENCHMARKS=OFF -DLB_WEB_PREFIX="$prefix" >"$root/build/web-configure.log" 2>&1 ||
   { tail -40 "$root/build/web-configure.log"; exit 1; }
 cmake --build "$game_build" -j "$jobs" --target lanternbrook
 echo "   done in $((SECONDS - start)) s"
+
+# --- the page and its data ---------------------------------------------------------------------
+echo "== packing the page and its data"
+stage=$root/build/web-stage
+rm -rf "$stage" "$out"
+mkdir -p "$stage/fonts" "$out"
+/usr/bin/python3 "$root/scripts/web_fonts.py" "$stage/fonts"
+# The content goes as it is in the tree: the game reads it from /content, the fonts from /fonts.
+(cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$out/lanternbrook.data" \
+   --preload "$root/content@/content" "$stage/fonts@/fonts" --js-output="$out/lanternbrook-data.js" \
+   >"$stage/packager.log" 2>&1) || { cat "$stage/packager.log"; exit 1; }
+cp "$game_build/app/lanternbrook.js" "$game_build/app/lanternbrook.wasm" "$out/"
+cp "$root/web/index.html" "$out/index.html"
+if [ "${CI:-}" = "true" ]; then rm -rf "$game_build" "$stage"; fi
+total=0
+for file in "$out"/*; do
+  size=$(stat -c %s "$file")
+  total=$((total + size))
+  printf '   %-22s %8d KB\n' "$(basename "$file")" $((size / 1024))
+done
+printf '   %-22s %8d KB\n' "download" $((total / 1024))
+limit=$((12 * 1024 * 1024))
+if [ "$total" -gt "$limit" ]; then
+  echo "web.sh: the page and its data come to $((total / 1024)) KB, over the 12 MB a phone should download" >&2
+  exit 1
+fi
+
+case "$mode" in
+  serve)
+    echo "== serving build/web on http://127.0.0.1:8080/ (Ctrl+C stops)"
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$out" ;;
+  test)
+    echo "== smoke test in headless Chromium"
+    (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    node "$root/web/smoke-test.mjs" "$out" ;;
+esac

@@ -85,7 +85,12 @@ Result CreateFolder(const fs::path& folder)
         partial /= part;
         if (::mkdir(partial.c_str(), FolderMode) == 0 || errno == EEXIST)
             continue;
-        return Failure(partial, "create the folder", errno);
+        // Some systems answer mkdir("/") with another error than "exists" (the browser's file
+        // system says EINVAL): a folder that is there already is fine.
+        const int error = errno;
+        if (struct stat existing {}; ::stat(partial.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
+            continue;
+        return Failure(partial, "create the folder", error);
     }
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0)
