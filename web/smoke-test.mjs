@@ -249,6 +249,27 @@ try {
   check(true, 'the board goes home');
   await waitFor('the map', () => where('object', 'WorldMap'), 10);
 
+  // --- two fingers pinching on the map zoom it out (a new player's map starts at its closest) -------
+  await pause(1.5);
+  const spanOnScreen = async () => {
+    const house = await where('object', 'LanternHouse'), shed = await where('object', 'Shed');
+    return house && shed ? Math.hypot(house.x - shed.x, house.y - shed.y) : null;
+  };
+  const spanBefore = await spanOnScreen();
+  const touch = await page.createCDPSession();
+  const centre = { x: 640, y: 250 };
+  const fingers = (gap) => [{ x: centre.x - gap, y: centre.y, id: 0 }, { x: centre.x + gap, y: centre.y, id: 1 }];
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(240) });
+  for (let gap = 230; gap >= 80; gap -= 10) {
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(gap) });
+    await pause(0.03);
+  }
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await pause(1.5);
+  const spanAfter = await spanOnScreen();
+  check(spanBefore && spanAfter && spanAfter < spanBefore * 0.9,
+        `two fingers pinching on the map zoom it out (Lantern House to shed ${Math.round(spanBefore)} -> ${Math.round(spanAfter)} px)`);
+
   // --- a reload finds the save ------------------------------------------------------------------
   await pause(1);
   const reloadStart = Date.now();
