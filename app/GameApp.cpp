@@ -6,10 +6,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/InputBridge.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/SaveStorage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/content/ContentLibrary.h"
@@ -71,20 +73,55 @@ struct ServiceScope {
 // this too, so game time loses nothing to the sleep.
 constexpr double RestTickSeconds = 0.1;
 
-} // namespace
+// One run of the game, from the opened save to the exit code. It lives on the heap and is driven by
+// Engine::FrameLoop: in the browser the frames go on after the call that started them has returned.
+class GameRun {
+public:
+    explicit GameRun(const CommandLine& commandLine) : commandLine(commandLine) {}
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
 
-int RunGame(const CommandLine& commandLine)
+    // Opens the save and the content and makes everything up to the first scene: 0, or the exit
+    // code when the run cannot start (the cause is written to stderr).
+    int Start(const std::string& storePath);
+    // Runs the script or the autoplayer to its end and returns true; false for an interactive run,
+    // whose frames then go through StepFrame.
+    bool RunToEnd();
+    // One interactive frame; false when the run is over.
+    bool StepFrame();
+    // Ends the run: the last checks, the store dump and the exit code.
+    int Finish();
+
+private:
+    const CommandLine commandLine;
+    std::string storePath;
+    std::unique_ptr<Engine::PreferenceStore> store;
+    std::unique_ptr<Engine::ContentLibrary> content;
+    std::optional<ServiceScope> services;
+    std::unique_ptr<Engine::Display> display;
+    Engine::DisplayOptions displayOptions;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::PlatformServices> platformServices;
+    Engine::PlatformEvents events;
+    std::unique_ptr<Engine::Renderer> renderer;
+    std::unique_ptr<GameScriptHost> host;
+    std::unique_ptr<Engine::FramePacer> pacer;
+    int frame = 0;
+    int frames = -1;
+    int exitCode = 0;
+};
+
+int GameRun::Start(const std::string& path)
 {
-    Engine::Log::SetVerbose(commandLine.isVerbose);
-    RegisterAllTypes();
-
-    const std::string storePath = commandLine.storePath.empty() ? Engine::DefaultStorePath() : commandLine.storePath;
+    storePath = path;
     Engine::StoreOpenResult opened = Engine::OpenPreferenceStore(storePath);
     if (!opened.store) {
         std::fprintf(stderr, "error: %s\n", opened.error.c_str());
         return 2;
     }
-    Engine::PreferenceStore& store = *opened.store;
+    store = std::move(opened.store);
+    // In the browser every commit is written back to the browser's storage before the game goes on.
+    store->SetCommitListener(Engine::SaveStorage::Flush);
 
     const std::filesystem::path contentFolder = FindContentFolder(commandLine);
     std::error_code folderError;
@@ -93,11 +130,11 @@ int RunGame(const CommandLine& commandLine)
                      Engine::Abbreviate(contentFolder.string(), 240).c_str());
         return 2;
     }
-    Engine::ContentLibrary content(contentFolder);
-    ServiceScope services(store, content);
+    content = std::make_unique<Engine::ContentLibrary>(contentFolder);
+    services.emplace(*store, *content);
     try {
         // Everything is read and checked before the first frame: broken content never half-runs.
-        content.LoadEverything();
+        content->LoadEverything();
     } catch (const Engine::LoadError& error) {
         std::fprintf(stderr, "error: %s\n", error.what());
         return 2;
@@ -114,115 +151,140 @@ int RunGame(const CommandLine& commandLine)
 
     // Headless runs draw offscreen (for screenshots) only when asked to; a window draws every frame.
     const bool needsPictures = !commandLine.isHeadless || !commandLine.screenshotPath.empty() || !commandLine.scriptPath.empty();
-    Engine::DisplayOptions displayOptions;
     displayOptions.mode = !commandLine.isHeadless ? Engine::DisplayMode::Window
                           : needsPictures         ? Engine::DisplayMode::Headless
                                                   : Engine::DisplayMode::Null;
     displayOptions.width = commandLine.windowWidth;
     displayOptions.height = commandLine.windowHeight;
     std::string displayError;
-    std::unique_ptr<Engine::Display> display = Engine::Display::Create(displayOptions, displayError);
+    display = Engine::Display::Create(displayOptions, displayError);
     if (!display) {
         std::fprintf(stderr, "error: %s\n", displayError.c_str());
         return 2;
     }
-    Engine::SpriteFactory::Current().SetContentRoot(content.GetRoot());
+    Engine::SpriteFactory::Current().SetContentRoot(content->GetRoot());
 
-    int exitCode = 0;
-    {
-        Engine::Runtime runtime(options);
-        if (!commandLine.now.empty())
-            Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse(commandLine.now));
-        Engine::PlatformServices platformServices(commandLine.storePath.empty() ? storePath : commandLine.storePath);
-        // The synthesised sounds are kept beside the save, so a later start does not make them again.
-        std::filesystem::path soundCachePath;
-        if (storePath != ":memory:")
-            soundCachePath = std::filesystem::path(storePath).parent_path() / "sounds.cache";
-        Engine::Audio::Initialize({ .useDevice = !commandLine.isHeadless, .soundCachePath = soundCachePath });
+    runtime = std::make_unique<Engine::Runtime>(options);
+    if (!commandLine.now.empty())
+        Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse(commandLine.now));
+    platformServices = std::make_unique<Engine::PlatformServices>(storePath);
+    // The synthesised sounds are kept beside the save, so a later start does not make them again.
+    std::filesystem::path soundCachePath;
+    if (storePath != ":memory:")
+        soundCachePath = std::filesystem::path(storePath).parent_path() / "sounds.cache";
+    Engine::Audio::Initialize({ .useDevice = !commandLine.isHeadless, .soundCachePath = soundCachePath });
 
-        Engine::PlatformEvents events = Engine::MakeInputEvents(&runtime);
-        if (!commandLine.isHeadless) {
-            // The pump polls in the Input phase ahead of the input's own frame start.
-            runtime.AddPhaseHandler(Engine::FramePhase::Input, [&] {
-                if (!display->PumpEvents(events))
-                    runtime.Quit();
-            });
-        }
-        Engine::Input::Install(runtime);
-        Engine::TweenManager::Install(runtime);
-        Engine::Renderer renderer(display->GetDevice());
-        events.onExposed = [&renderer] { renderer.Invalidate(); };
-        events.onLayersLost = [&renderer] { renderer.ForgetBackdrops(); };
-        if (!commandLine.isHeadless)
-            renderer.Attach(runtime);
+    events = Engine::MakeInputEvents(runtime.get());
+    if (!commandLine.isHeadless) {
+        // The pump polls in the Input phase ahead of the input's own frame start.
+        runtime->AddPhaseHandler(Engine::FramePhase::Input, [this] {
+            if (!display->PumpEvents(events))
+                runtime->Quit();
+        });
+    }
+    Engine::Input::Install(*runtime);
+    Engine::TweenManager::Install(*runtime);
+    renderer = std::make_unique<Engine::Renderer>(display->GetDevice());
+    events.onExposed = [this] { renderer->Invalidate(); };
+    events.onLayersLost = [this] { renderer->ForgetBackdrops(); };
+    if (!commandLine.isHeadless)
+        renderer->Attach(*runtime);
 
-        try {
-            runtime.LoadScene(content, FirstScene(commandLine, content));
-        } catch (const Engine::LoadError& error) {
-            std::fprintf(stderr, "error: %s\n", error.what());
+    try {
+        runtime->LoadScene(*content, FirstScene(commandLine, *content));
+    } catch (const Engine::LoadError& error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        exitCode = 2;
+        return 0; // Finish reports it, after the same shutdown as every run
+    }
+    host = std::make_unique<GameScriptHost>(*runtime, *store,
+                                            displayOptions.mode == Engine::DisplayMode::Null ? nullptr : renderer.get());
+    pacer = std::make_unique<Engine::FramePacer>(commandLine.fps ? *commandLine.fps : 60.0);
+    frames = commandLine.frames.value_or(commandLine.isHeadless ? 1 : -1);
+    return 0;
+}
+
+bool GameRun::RunToEnd()
+{
+    if (!host)
+        return true;
+    if (commandLine.isAutoplay) {
+        AutoPlayer player(*runtime, *host, commandLine.seed.value_or(1), commandLine.isVerbose);
+        exitCode = player.Run();
+        return true;
+    }
+    if (!commandLine.scriptPath.empty()) {
+        const ScriptResult result = ScriptRunner::RunFile(commandLine.scriptPath, *host);
+        if (!result.isOk && !runtime->FindFailure()) {
+            std::fprintf(stderr, "error: script %s: %s\n", commandLine.scriptPath.c_str(), result.message.c_str());
             exitCode = 2;
         }
+        return true;
+    }
+    return false;
+}
 
-        if (exitCode == 0) {
-            GameScriptHost host(runtime, store, displayOptions.mode == Engine::DisplayMode::Null ? nullptr : &renderer);
-            if (commandLine.isAutoplay) {
-                AutoPlayer player(runtime, host, commandLine.seed.value_or(1), commandLine.isVerbose);
-                exitCode = player.Run();
-            } else if (!commandLine.scriptPath.empty()) {
-                const ScriptResult result = ScriptRunner::RunFile(commandLine.scriptPath, host);
-                if (!result.isOk && !runtime.FindFailure()) {
-                    std::fprintf(stderr, "error: script %s: %s\n", commandLine.scriptPath.c_str(), result.message.c_str());
-                    exitCode = 2;
-                }
-            } else {
-                Engine::FramePacer pacer(commandLine.fps ? *commandLine.fps : 60.0);
-                const int frames = commandLine.frames.value_or(commandLine.isHeadless ? 1 : -1);
-                for (int frame = 0; (frames < 0 || frame < frames) && !runtime.IsQuitRequested(); ++frame) {
-                    runtime.StepFrame();
-                    if (commandLine.isHeadless)
-                        continue;
-                    if (renderer.WasLastFrameDrawn()) {
-                        if (!display->IsVsynced())
-                            pacer.WaitForNextFrame();
-                        continue;
-                    }
-                    // At rest nothing on the screen changed: sleep until the player does something
-                    // or something is due, at least a frame and at most the longest frame step, so
-                    // that game time keeps pace with the clock and per-frame logic still ticks.
-                    display->WaitForEvents(std::min(std::max(runtime.GetSecondsUntilNextWake(), pacer.GetFrameSeconds()), RestTickSeconds));
-                    pacer.Restart();
-                }
-            }
-            // The run stopped because it could not do what it was asked (an unknown start mode).
-            if (const std::optional<std::string>& failure = runtime.FindFailure()) {
+bool GameRun::StepFrame()
+{
+    if ((frames >= 0 && frame >= frames) || runtime->IsQuitRequested())
+        return false;
+    ++frame;
+    runtime->StepFrame();
+    if (commandLine.isHeadless)
+        return true;
+    if (renderer->WasLastFrameDrawn()) {
+        if (!display->IsVsynced())
+            pacer->WaitForNextFrame();
+        return true;
+    }
+    // At rest nothing on the screen changed: sleep until the player does something or something is
+    // due, at least a frame and at most the longest frame step, so that game time keeps pace with the
+    // clock and per-frame logic still ticks. (In the browser the browser paces: nothing sleeps.)
+    display->WaitForEvents(std::min(std::max(runtime->GetSecondsUntilNextWake(), pacer->GetFrameSeconds()), RestTickSeconds));
+    pacer->Restart();
+    return true;
+}
+
+int GameRun::Finish()
+{
+    if (runtime) {
+        // The run stopped because it could not do what it was asked (an unknown start mode).
+        if (host) {
+            if (const std::optional<std::string>& failure = runtime->FindFailure()) {
                 std::fprintf(stderr, "error: %s\n", failure->c_str());
                 exitCode = 2;
             }
-            if (exitCode == 0 && !commandLine.screenshotPath.empty() && !host.SaveScreenshot(commandLine.screenshotPath)) {
+            if (exitCode == 0 && !commandLine.screenshotPath.empty() && !host->SaveScreenshot(commandLine.screenshotPath)) {
                 std::fprintf(stderr, "error: could not write the screenshot %s\n", commandLine.screenshotPath.c_str());
                 exitCode = 2;
             }
         }
-        runtime.Quit();
-        renderer.Detach();
+        runtime->Quit();
+        renderer->Detach();
         Engine::Input::Reset();
         // The scenes go before the sound service: their music sources stop on the way out.
-        for (const auto& scene : runtime.GetScenes())
+        for (const auto& scene : runtime->GetScenes())
             scene->DestroyAll();
         Engine::Audio::Shutdown();
+        pacer.reset();
+        host.reset();
+        renderer.reset();
+        events = {};
+        platformServices.reset();
+        runtime.reset();
     }
     Engine::Calendar::UseSystemClock();
 
     // A save that failed last is never reported as success: the player's latest progress is not
     // on disk, and the cause is named ("disk full").
-    if (const std::optional<std::string> failure = store.FindSaveFailure()) {
+    if (const std::optional<std::string> failure = store->FindSaveFailure()) {
         std::fprintf(stderr, "error: progress could not be saved: %s\n", failure->c_str());
         if (exitCode == 0)
             exitCode = 2;
     }
 
     if (commandLine.dumpStore) {
-        const Engine::StoreExportResult dump = Engine::ExportStoreJson(store);
+        const Engine::StoreExportResult dump = Engine::ExportStoreJson(*store);
         if (!dump.error.empty()) {
             std::fprintf(stderr, "error: %s\n", dump.error.c_str());
             return 2;
@@ -230,6 +292,38 @@ int RunGame(const CommandLine& commandLine)
         std::fwrite(dump.text.data(), 1, dump.text.size(), stdout);
     }
     return exitCode;
+}
+
+int Play(const CommandLine& commandLine, const std::string& storePath)
+{
+    auto run = std::make_unique<GameRun>(commandLine);
+    if (const int failed = run->Start(storePath); failed != 0)
+        return failed;
+    if (run->RunToEnd())
+        return run->Finish();
+    // The frame loop owns the run from here; Finish ends it.
+    GameRun* running = run.release();
+    return Engine::FrameLoop::Run([running] { return running->StepFrame(); },
+                                  [running] {
+                                      const int code = running->Finish();
+                                      delete running;
+                                      return code;
+                                  });
+}
+
+} // namespace
+
+int RunGame(const CommandLine& commandLine)
+{
+    Engine::Log::SetVerbose(commandLine.isVerbose);
+    RegisterAllTypes();
+
+    const std::string storePath = commandLine.storePath.empty() ? Engine::DefaultStorePath() : commandLine.storePath;
+    // In the browser the save's folder first loads from the browser's storage, and the game starts
+    // when it has (this call then returns at once); on the desktop the game runs here.
+    return Engine::SaveStorage::Prepare(storePath, [commandLine](const Engine::SaveStorage::Prepared& prepared) {
+        return Play(commandLine, prepared.storePath);
+    });
 }
 
 } // namespace Lanternbrook

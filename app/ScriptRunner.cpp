@@ -79,6 +79,10 @@ enum class Arguments {
 constexpr double MostFrames = 10'000'000;
 constexpr double MostSeconds = 100'000;
 constexpr double MostScreenPoints = 1'000'000;
+// How long wait-for-object and wait-for-no-object wait, in game time, before the run fails.
+constexpr double LongestObjectWaitSeconds = 60.0;
+
+using CommandResult = std::optional<std::string>; // an error message, or nothing when it went well
 
 // Runs one command on the host; an error message stops the script.
 class CommandRun {
@@ -122,6 +126,24 @@ public:
         host.StepFrames(1);
     }
 
+    // Steps a frame at a time until the named object (or the text) is there, or gone, at most a minute
+    // of game time.
+    CommandResult WaitFor(bool isText, bool isWanted) const
+    {
+        const int most = static_cast<int>(std::ceil(LongestObjectWaitSeconds / host.GetFrameTime()));
+        for (int frame = 0; frame <= most; ++frame) {
+            const bool isThere = isText ? host.FindTextPoint(Word(0)).has_value() : host.FindObjectPoint(Word(0)).has_value();
+            if (isThere == isWanted)
+                return std::nullopt;
+            if (host.IsQuitRequested())
+                break;
+            host.StepFrames(1);
+        }
+        const std::string what = std::string(isText ? "text" : "object") + " \"" + Word(0) + "\"";
+        const std::string seconds = std::to_string(static_cast<int>(LongestObjectWaitSeconds)) + " seconds";
+        return isWanted ? "no active " + what + " came within " + seconds : "the " + what + " stayed for " + seconds;
+    }
+
     // The screen point of the active object named by argument index, or the error that stops the run.
     std::optional<glm::vec2> ObjectPoint(size_t index, std::string& error) const
     {
@@ -131,8 +153,6 @@ public:
         return point;
     }
 };
-
-using CommandResult = std::optional<std::string>; // an error message, or nothing when it went well
 
 struct CommandSpec {
     std::string_view name;
@@ -253,6 +273,12 @@ constexpr CommandSpec Commands[] = {
               return "the game has no story mode";
           return std::nullopt;
       } },
+    { "wait-for-object", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult { return run.WaitFor(false, true); } },
+    { "wait-for-no-object", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult { return run.WaitFor(false, false); } },
+    { "wait-for-text", 1, Arguments::Words,
+      [](const CommandRun& run) -> CommandResult { return run.WaitFor(true, true); } },
     { "expect-object", 1, Arguments::Words,
       [](const CommandRun& run) -> CommandResult {
           if (!run.host.FindObjectPoint(run.Word(0)))

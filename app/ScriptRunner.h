@@ -61,6 +61,8 @@ struct ScriptResult {
 //   frames N | wait SECONDS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 SECONDS
 //   key K | wheel NOTCHES | tap-object NAME | drag-object FROM TO | tap-text TEXT | screenshot FILE | dump-state FILE
 //   quit | start-story | start-quest QUEST
+//   wait-for-object NAME | wait-for-no-object NAME | wait-for-text TEXT
+//     (a frame at a time until it is there, or gone; at most a minute of game time)
 // and the checks expect-object NAME, expect-no-object NAME, expect-text TEXT, expect-no-text TEXT,
 // expect-store KEY VALUE, expect-mode ID. NAME is an object's name or a path of names
 // ("Popup/Wrapper/CloseButton"). A line it does not understand, a tap on nothing or a failed check

@@ -181,7 +181,9 @@ def build_ground():
                 "scale": [r3(1.0 / SQRT2), r3(2.0 / SQRT2), 1],
                 "components": [
                     {"type": "WorldMapTileComponent", "row": row, "col": col},
-                    {"type": "SpriteRenderer", "sprite": tile_sprite(material, seed), "sortingOrder": -100},
+                    # The ground never moves: the camera keeps it in a picture while the view is still.
+                    {"type": "SpriteRenderer", "sprite": tile_sprite(material, seed), "sortingOrder": -100,
+                     "backdrop": True},
                 ],
             })
             total += 1
@@ -233,7 +235,7 @@ def ground_shadow(width, height=None):
 def tree(name, glyph, x, y, units):
     obj = sprite_object(name, emoji(glyph, units), x, y, units * 0.45)
     obj["children"].insert(0, {"name": "Shadow", "position": [0, 0, 0], "components": [
-        {"type": "SpriteRenderer", "sprite": ground_shadow(units * 0.7), "sortingOrder": -50}]})
+        {"type": "SpriteRenderer", "sprite": ground_shadow(units * 0.7), "sortingOrder": -50, "backdrop": True}]})
     return obj
 
 
@@ -243,7 +245,7 @@ def lamp_post(name, x, y):
         "name": name,
         "position": [r3(x), r3(y), depth(y)],
         "children": [
-            {"name": "Shadow", "components": [{"type": "SpriteRenderer", "sprite": ground_shadow(0.5), "sortingOrder": -50}]},
+            {"name": "Shadow", "components": [{"type": "SpriteRenderer", "sprite": ground_shadow(0.5), "sortingOrder": -50, "backdrop": True}]},
             {"name": "Pole", "position": [0, 0.55, 0], "components": [
                 {"type": "SpriteRenderer", "sprite": "shape:rect?w=6&h=80&r=2&fill=%23463A5C&ppu=72"}]},
             {"name": "Lantern", "position": [0, 1.2, -0.01], "components": [
@@ -280,7 +282,7 @@ def build_scenery():
     hx, hy = HOUSE
     house = sprite_object("LanternHouse", emoji("🏠", 4.4), hx, hy, 2.0)
     house["children"].insert(0, {"name": "Shadow", "components": [
-        {"type": "SpriteRenderer", "sprite": ground_shadow(4.6, 1.4), "sortingOrder": -50}]})
+        {"type": "SpriteRenderer", "sprite": ground_shadow(4.6, 1.4), "sortingOrder": -50, "backdrop": True}]})
     house["children"].append({"name": "DoorLantern", "position": [1.45, 1.1, -0.05], "components": [
         {"type": "SpriteRenderer", "sprite": emoji("🏮", 0.7), "color": "#9090B0"}]})
     items.append(house)
@@ -288,7 +290,7 @@ def build_scenery():
     bx, by = BAKERY
     bakery = sprite_object("Bakery", emoji("🏡", 3.6), bx, by, 1.6)
     bakery["children"].insert(0, {"name": "Shadow", "components": [
-        {"type": "SpriteRenderer", "sprite": ground_shadow(3.6, 1.1), "sortingOrder": -50}]})
+        {"type": "SpriteRenderer", "sprite": ground_shadow(3.6, 1.1), "sortingOrder": -50, "backdrop": True}]})
     bakery["children"].append({"name": "Sign", "position": [1.5, 2.2, -0.05], "components": [
         {"type": "SpriteRenderer", "sprite": emoji("🥐", 0.8)}]})
     bakery["children"].append({"name": "Bread", "position": [-1.4, 0.45, -0.05], "components": [

@@ -2,12 +2,15 @@
 // renderer into an offscreen surface: the dream board (the game scene opened on the merge mode, as
 // `--start-mode merge` does) and the village map (the main mode). Each screen is settled first (the
 // loading screen is over, the balances have counted up, every sprite and label texture exists).
-//   BM_MergeScreenDrawSoftware1280x720/B one full draw of the board: collect, sort, batch, rasterise;
-//                                        B = 0: the board's tiles and background come from the
-//                                        picture the renderer keeps of them (a frame in which
-//                                        something on the board changed), B = 1: that picture is
-//                                        drawn anew as well (a frame in which a tile changed)
-//   BM_ScreenFrameSoftware1280x720/S/M   one frame of screen S (0 board, 1 map) at rest (M = 0: the
+//   BM_MergeScreenDrawSoftware1280x720/B/R one full draw of the board: collect, sort, batch,
+//                                        rasterise; B = 0: the board's tiles and background come
+//                                        from the picture the renderer keeps of them (a frame in
+//                                        which something on the board changed), B = 1: that picture
+//                                        is drawn anew as well (a frame in which a tile changed);
+//                                        R = 0 a new player's board (its guide darkens the whole
+//                                        screen but a hole), R = 1 a returning player's
+//   BM_ScreenFrameSoftware1280x720/S/M   one frame of screen S (0 board, 1 map, 2 a returning
+//                                        player's board) at rest (M = 0: the
 //                                        game steps a frame, nothing visible changes, the renderer
 //                                        compares and draws nothing) or in motion (M = 1: the camera
 //                                        moves by a pixel every frame, so everything is drawn anew);
@@ -40,6 +43,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 
 namespace {
@@ -48,7 +52,8 @@ namespace {
 // `--start-mode ID` does, on the virtual clock.
 class GameScreenRun {
 public:
-    GameScreenRun(Engine::ContentLibrary& content, const std::string& mode) : runtime(MakeOptions(mode))
+    GameScreenRun(Engine::ContentLibrary& content, const std::string& mode, Engine::PreferenceStore& store)
+        : store(store), runtime(MakeOptions(mode))
     {
         Engine::ContentLibrary::SetCurrent(&content);
         Engine::PreferenceStore::SetCurrent(&store);
@@ -92,15 +97,30 @@ private:
         return options;
     }
 
-    Engine::MemoryPreferenceStore store;
+    Engine::PreferenceStore& store;
     Engine::Runtime runtime;
 };
 
 struct ScreenCase {
     const char* mode;
     const char* shownObject; // what must be on the screen once it settled
+    bool isReturning;        // a returning player's save: the board's guided first visit is over
 };
-const ScreenCase screens[] = { { "merge", "MergeScreen" }, { "main", "WorldMap" } };
+// A new player's board (the guide darkens the screen around what to tap), the village map, and a
+// returning player's board (the screen as it is played from then on).
+const ScreenCase screens[] = { { "merge", "MergeScreen", false }, { "main", "WorldMap", false }, { "merge", "MergeScreen", true } };
+
+// A returning player's save: a first visit to the board, stored with its guided first visit finished.
+void MakeReturningSave(Engine::ContentLibrary& content, const ScreenCase& screen, Engine::PreferenceStore& store)
+{
+    {
+        GameScreenRun first(content, screen.mode, store);
+        first.GetRuntime().StepFrames(5 * 60);
+    }
+    const std::string record = store.GetString("merge_game_state");
+    store.SetString("merge_game_state", std::regex_replace(record, std::regex("\"tutorialStage\" *: *[0-9]+"), "\"tutorialStage\":2"));
+    store.Save();
+}
 
 // Opens the screen, settles it and hands the renderer to `measure`. False (with the reason given to
 // the benchmark) when the content or the display is not there.
@@ -124,7 +144,10 @@ void WithSettledScreen(benchmark::State& state, const ScreenCase& screen, Measur
     }
     {
         Engine::Renderer renderer(opened.display->GetDevice());
-        GameScreenRun run(*opened.content, screen.mode);
+        Engine::MemoryPreferenceStore store;
+        if (screen.isReturning)
+            MakeReturningSave(*opened.content, screen, store);
+        GameScreenRun run(*opened.content, screen.mode, store);
         // Two seconds of loading screen where there is one; the balances count up a while longer.
         run.GetRuntime().StepFrames(5 * 60);
         if (!run.IsShown(screen.shownObject)) {
@@ -144,8 +167,10 @@ void WithSettledScreen(benchmark::State& state, const ScreenCase& screen, Measur
 void BM_MergeScreenDrawSoftware1280x720(benchmark::State& state)
 {
     const bool isBackdropRedrawn = state.range(0) != 0;
-    state.SetLabel(isBackdropRedrawn ? "tiles drawn anew" : "tiles kept");
-    WithSettledScreen(state, screens[0], [&](Engine::Runtime&, Engine::Renderer& renderer) {
+    const ScreenCase& screen = screens[state.range(1) ? 2 : 0];
+    state.SetLabel(std::string(screen.isReturning ? "returning player, " : "new player, ") +
+                   (isBackdropRedrawn ? "tiles drawn anew" : "tiles kept"));
+    WithSettledScreen(state, screen, [&](Engine::Runtime&, Engine::Renderer& renderer) {
         renderer.Invalidate();
         renderer.RenderFrame(); // the tiles, unchanged for a frame, go into their kept picture
         for (auto _ : state) {
@@ -157,7 +182,10 @@ void BM_MergeScreenDrawSoftware1280x720(benchmark::State& state)
         state.counters["backdropItems"] = renderer.GetLastFrameStats().backdropItems;
     });
 }
-BENCHMARK(BM_MergeScreenDrawSoftware1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeScreenDrawSoftware1280x720)
+    ->ArgsProduct({ { 0, 1 }, { 0, 1 } })
+    ->ArgNames({ "tilesAnew", "returning" })
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ScreenFrameSoftware1280x720(benchmark::State& state)
 {
@@ -198,7 +226,7 @@ void BM_ScreenFrameSoftware1280x720(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ScreenFrameSoftware1280x720)
-    ->ArgsProduct({ { 0, 1 }, { 0, 1 } })
+    ->ArgsProduct({ { 0, 1, 2 }, { 0, 1 } })
     ->ArgNames({ "screen", "moving" })
     ->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <cerrno>
 #include <cstring>
 #include <spawn.h>
@@ -10,6 +13,7 @@
 #include <unistd.h>
 
 extern char** environ;
+#endif
 
 namespace Engine {
 namespace {
@@ -89,7 +93,7 @@ bool Browser::OpenAddress(std::string_view address)
     }
     const std::string checked(address);
     const Opener& opener = CurrentOpener();
-    return opener ? opener(checked) : SpawnSystemOpener(checked);
+    return opener ? opener(checked) : OpenWithSystem(checked);
 }
 
 Browser::Opener Browser::SetOpener(Opener opener)
@@ -98,6 +102,34 @@ Browser::Opener Browser::SetOpener(Opener opener)
     CurrentOpener() = std::move(opener);
     return previous;
 }
+
+#ifdef __EMSCRIPTEN__
+
+bool Browser::OpenWithSystem(const std::string& address)
+{
+    // The page is the browser already: a new tab, which learns nothing about the game's page. With
+    // noopener the browser answers null even when it opened the tab, so only a throw is a refusal.
+    const int isOpened = EM_ASM_INT(({
+        try {
+            window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer');
+            return 1;
+        } catch (e) {
+            return 0;
+        }
+    }), address.c_str());
+    return isOpened != 0;
+}
+
+bool Browser::SpawnSystemOpener(const std::string& address)
+{
+    // A page starts no programs.
+    Log::Warning("Could not open address: " + EscapeForLog(address) + " (no programs can be started here)");
+    return false;
+}
+
+#else
+
+bool Browser::OpenWithSystem(const std::string& address) { return SpawnSystemOpener(address); }
 
 bool Browser::SpawnSystemOpener(const std::string& address)
 {
@@ -120,5 +152,7 @@ bool Browser::SpawnSystemOpener(const std::string& address)
     }).detach();
     return true;
 }
+
+#endif
 
 } // namespace Engine

@@ -12,7 +12,7 @@ namespace Engine {
 // logged address are written as \xNN, so an address cannot forge log lines).
 //
 // The default opener starts xdg-open with the address as its one argument, without a shell, and
-// does not wait for it; the child is only reaped when it exits.
+// does not wait for it; the child is only reaped when it exits. In the browser it opens a new tab.
 class Browser {
 public:
     // Takes an address that passed IsOpenableAddress; returns whether it was handed over.
@@ -29,7 +29,11 @@ public:
     // the default opener back.
     static Opener SetOpener(Opener opener);
 
-    // The default opener: xdg-open through posix_spawnp with an argument array.
+    // The default opener: a new tab of the page's own browser on the web, SpawnSystemOpener on the
+    // desktop.
+    static bool OpenWithSystem(const std::string& address);
+    // xdg-open through posix_spawnp with an argument array (the desktop; the web starts no programs
+    // and refuses with a warning).
     static bool SpawnSystemOpener(const std::string& address);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/platform/FramePacer.h"
 
+#include "engine/platform/FrameLoop.h"
+
 #include <thread>
 
 namespace Engine {
@@ -14,6 +16,9 @@ void FramePacer::SetFramesPerSecond(double framesPerSecond)
 
 void FramePacer::WaitForNextFrame()
 {
+    // The browser paces the frames; sleeping would only spin the page's one thread.
+    if (FrameLoop::IsPacedByHost())
+        return;
     const auto now = ClockType::now();
     const auto frame = std::chrono::duration_cast<ClockType::duration>(std::chrono::duration<double>(frameSeconds));
     if (!hasStarted) {

@@ -14,8 +14,12 @@ PlatformServices::PlatformServices(const std::string& storePath)
         notifications = std::make_unique<MemoryNotificationService>();
     } else {
         dataFolder = std::filesystem::absolute(storePath).parent_path();
+#ifndef __EMSCRIPTEN__
+        // A page cannot remind a player who closed it, and a reminder inside the page the player is
+        // looking at says nothing new: the web build schedules no notifications.
         notifications = std::make_unique<DesktopNotificationService>(
             DesktopNotificationService::FileBesideStore(std::filesystem::absolute(storePath)), Calendar::Now());
+#endif
         analytics = std::make_unique<OutboxAnalyticsSdk>(dataFolder / "outbox" / "analytics.jsonl");
         social = std::make_unique<OutboxSocialSdk>(dataFolder / "outbox" / "social.jsonl");
     }

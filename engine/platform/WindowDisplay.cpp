@@ -1,6 +1,7 @@
 #include "engine/platform/WindowDisplay.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Screen.h"
 
 #include <SDL.h>
@@ -103,7 +104,8 @@ glm::ivec2 WindowDisplay::GetLogicalSize() const
 
 void WindowDisplay::WaitForEvents(double maxSeconds)
 {
-    if (maxSeconds <= 0.0)
+    // In the browser the next frame comes when the browser calls: waiting would block the page.
+    if (maxSeconds <= 0.0 || FrameLoop::IsPacedByHost())
         return;
     // No event argument: the event is left in the queue for the next pump.
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(maxSeconds * 1000.0)));

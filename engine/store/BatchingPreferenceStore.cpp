@@ -25,6 +25,8 @@ bool BatchingPreferenceStore::CommitAndRecord()
     else if (hadPendingWrites)
         saveFailure.reset();
     failureCause.clear();
+    if (isCommitted && hadPendingWrites)
+        NotifyCommitted();
     return isCommitted;
 }
 

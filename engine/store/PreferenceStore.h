@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -58,10 +60,25 @@ public:
     virtual void BeginBatch() = 0;
     virtual bool EndBatch() = 0;
 
+    // Runs after every commit that stored something, before the Save (or the outermost EndBatch)
+    // that made it returns; not after a failed commit nor after a save with nothing to store. The web
+    // build writes the save's folder back to the browser's storage from here (SaveStorage::Flush).
+    void SetCommitListener(std::function<void()> listener) { commitListener = std::move(listener); }
+
     // The store the game uses; installed by the runtime, replaced in tests. Current() aborts when
     // no store is installed: reaching the save before start-up is a bug, not a state to handle.
     static PreferenceStore& Current();
     static void SetCurrent(PreferenceStore* store);
+
+protected:
+    void NotifyCommitted() const
+    {
+        if (commitListener)
+            commitListener();
+    }
+
+private:
+    std::function<void()> commitListener;
 };
 
 // RAII batch: all saves inside become one commit at the end of the scope.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
-#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/merge/BoardInputController.h"
 #include "game/merge/BoardRecordKeeper.h"
@@ -47,16 +46,15 @@ class Resource;
 class Supply;
 class Tile;
 class TileManager;
-class TrashCan;
 struct MergeQuest;
 
-// The controller of the merge board: starts it from the stored record or the starter layout, turns
-// pointer input into short presses, pick-ups, drags and drops, creates and removes items, trashes
-// items, keeps the XP and merge level, and writes the board record.
-//
-// Interaction states: idle -> pressed (click sequence pending) -> picking up (glide to the pointer,
-// item off its tile, trash can shown) -> holding (item follows the pointer) -> dropped (this frame:
-// trashed or dropped on a tile) -> idle. A release while pressed is a short press.
+// The merge board: starts it from the stored record or the starter layout, creates and removes
+// items, trashes items, and answers the board's authored controls (home, reset, quit). It is the one
+// access point to the board (Instance) and owns the pieces that do the rest:
+// - the record keeper (BoardRecordKeeper), the only owner of the board record and its saves;
+// - the input controller (BoardInputController), which turns the pointer into presses, pick-ups,
+//   drags and drops, with an explicit gesture state;
+// - the XP bar presenter (XpBarPresenter), which counts the bar and the merge level up.
 class MergeGameManager : public Engine::Component {
 public:
     MergeGameManager();

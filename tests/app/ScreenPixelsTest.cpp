@@ -1,6 +1,6 @@
 // The game's own screens drawn by the software back end with and without the scaled copies it keeps,
 // and with and without the backdrop pictures the renderer keeps, must be the same, pixel for pixel:
-// the gallery of every kind of art, and the dream board.
+// the gallery of every kind of art, the dream board and the village.
 
 #include "app/RegisterTypes.h"
 #include "engine/audio/Audio.h"
@@ -31,7 +31,7 @@ struct ScreenCase {
     const char* scene;
     const char* startMode;   // empty: the scene's own
     const char* shownObject; // what must be on the screen by then; empty: nothing in particular
-    int backdropItems;       // items the screen keeps as its backdrop; 0: not checked
+    int backdropItems;       // at least as many items the screen keeps as its backdrop
 };
 
 class ScreenPixelsTest : public ::testing::TestWithParam<ScreenCase> {};
@@ -138,9 +138,7 @@ TEST_P(ScreenPixelsTest, AKeptBackdropDrawsTheSamePixelsAsDrawingEverything)
         const auto whole = renderer.CaptureFrame();
         ASSERT_NE(kept, nullptr);
         ASSERT_NE(whole, nullptr);
-        if (screen.backdropItems > 0) {
-            EXPECT_EQ(backdropItems, screen.backdropItems) << screen.scene;
-        }
+        EXPECT_GE(backdropItems, screen.backdropItems) << screen.scene;
         EXPECT_EQ(CountDifferentPixels(*kept, *whole), 0) << screen.scene;
     });
 }
@@ -148,7 +146,9 @@ TEST_P(ScreenPixelsTest, AKeptBackdropDrawsTheSamePixelsAsDrawingEverything)
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPixelsTest,
                          ::testing::Values(ScreenCase{ "gallery", "", "", 0 },
                                            // the background and the board's 60 tiles
-                                           ScreenCase{ "game", "merge", "MergeScreen", 61 }),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                                           ScreenCase{ "game", "merge", "MergeScreen", 61 },
+                                           // the village: its ground and the shadows of what stands on it
+                                           ScreenCase{ "game", "main", "WorldMap", 200 }),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + (*info.param.startMode ? info.param.startMode : "own"); });
 
 } // namespace

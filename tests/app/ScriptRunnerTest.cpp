@@ -119,6 +119,40 @@ TEST(ScriptRunnerTest, TapObjectTapsTheObjectsPointAndEveryCommandRunsWhenWellFo
     EXPECT_NE(host.calls.back(), "frames 9") << "nothing runs after quit";
 }
 
+// A host whose popup shows on the fourth frame stepped and goes on the ninth; a text shows on the twelfth.
+class AppearingHost : public FakeHost {
+public:
+    int frame = 0;
+    void StepFrames(int count) override
+    {
+        FakeHost::StepFrames(count);
+        frame += count;
+        if (frame == 4)
+            objects["Popup"] = { 1, 2 };
+        if (frame == 9)
+            objects.erase("Popup");
+        if (frame == 12)
+            texts["Hello."] = { 3, 4 };
+    }
+};
+
+TEST(ScriptRunnerTest, WaitingForAnObjectOrATextStepsFramesUntilItComesOrGoes)
+{
+    AppearingHost host;
+    ASSERT_TRUE(RunText("wait-for-object Popup\nexpect-object Popup\n", host).isOk);
+    EXPECT_EQ(host.frame, 4);
+    ASSERT_TRUE(RunText("wait-for-object Popup\nwait-for-no-object Popup\n", host).isOk);
+    EXPECT_EQ(host.frame, 9) << "an object already there is not waited for";
+    ASSERT_TRUE(RunText("wait-for-text Hello.\n", host).isOk);
+    EXPECT_EQ(host.frame, 12);
+
+    const ScriptResult never = RunText("frames 1\nwait-for-object Popup\n", host);
+    EXPECT_FALSE(never.isOk);
+    EXPECT_EQ(never.failedLine, 2);
+    EXPECT_THAT(never.message, ::testing::HasSubstr("no active object \"Popup\" came within 60 seconds"));
+    EXPECT_LE(host.frame, 13 + 60 * 60 + 1) << "a minute of frames at most";
+}
+
 TEST(ScriptRunnerTest, ALongBadWordIsShortenedInTheMessage)
 {
     FakeHost host;

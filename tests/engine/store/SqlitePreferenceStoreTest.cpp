@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,6 +194,49 @@ TEST(SqlitePreferenceStoreTest, AFailedWriteInsideABatchRollsBackTheWholeSave)
     store->SetInt("level", 3);
     EXPECT_TRUE(store->Save());
     EXPECT_EQ(OpenStore(path)->FindInt("level"), 3);
+}
+
+// The web build writes the save back to the browser's storage from the commit listener: it must run
+// once per commit that stored something, with the commit already in the file, and never for a save
+// that stored nothing or failed.
+TEST(SqlitePreferenceStoreTest, TheCommitListenerRunsOncePerStoredCommitWithTheCommitInTheFile)
+{
+    StoreTestFolder folder;
+    const std::string path = folder.File("save.db");
+    auto store = OpenStore(path);
+    int calls = 0;
+    std::optional<int32_t> levelInFile;
+    store->SetCommitListener([&] {
+        ++calls;
+        levelInFile = OpenStore(path)->FindInt("level");
+    });
+
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(calls, 0) << "a save with nothing to store";
+    store->SetInt("level", 1);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(levelInFile, 1);
+
+    store->BeginBatch();
+    store->SetInt("level", 2);
+    EXPECT_TRUE(store->Save());
+    store->SetInt("level", 3);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(calls, 1) << "inside a batch nothing is committed yet";
+    EXPECT_TRUE(store->EndBatch());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(levelInFile, 3);
+
+    {
+        RawConnection hand(path);
+        hand.Execute("CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'poison' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    LogCapture log;
+    store->SetString("poison", "x");
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(calls, 2) << "a failed save is not written back";
 }
 
 TEST(SqlitePreferenceStoreTest, AFailedSaveIsReportedWithItsCauseUntilALaterSaveStoresSomething)
