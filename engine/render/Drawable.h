@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/render/DrawItem.h"
+
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -13,6 +16,10 @@ class DrawList;
 class Drawable {
 public:
     virtual void CollectDraws(DrawList& list) = 0;
+    // The one space all its items go to, when that is known before collecting (sprites are in the
+    // world, an overlay canvas on the overlay); none when it may use either. The renderer leaves
+    // out the world's drawables behind a screen that hides the world anyway, without asking them.
+    virtual std::optional<DrawSpace> GetOnlyDrawSpace() const { return std::nullopt; }
 
     static const std::vector<Drawable*>& GetRegistered();
 

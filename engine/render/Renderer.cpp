@@ -169,8 +169,43 @@ void Renderer::CollectItems()
     // A drawable may register or unregister others while collecting (a canvas building its children);
     // walk a snapshot so the list can change underneath.
     const std::vector<Drawable*> drawables = Drawable::GetRegistered();
+    // When every drawable keeps to one space, the overlay is collected first: behind a screen that
+    // covers it all, the world's drawables are not asked at all, so the map's art is not even made
+    // (in the consent gate and the title). Items of one space keep their order among themselves,
+    // which is all that sorting looks at; a drawable that may use both spaces keeps the plain walk.
+    const bool isEachInOneSpace = std::all_of(drawables.begin(), drawables.end(),
+                                              [](const Drawable* drawable) { return drawable->GetOnlyDrawSpace().has_value(); });
+    if (!isEachInOneSpace) {
+        for (Drawable* drawable : drawables)
+            drawable->CollectDraws(drawList);
+        return;
+    }
     for (Drawable* drawable : drawables)
-        drawable->CollectDraws(drawList);
+        if (drawable->GetOnlyDrawSpace() == DrawSpace::Overlay)
+            drawable->CollectDraws(drawList);
+    if (FindScreenCover())
+        return;
+    // Walked afresh: the overlay's drawables may have let some of the world's go meanwhile.
+    const std::vector<Drawable*> worldDrawables = Drawable::GetRegistered();
+    for (Drawable* drawable : worldDrawables)
+        if (drawable->GetOnlyDrawSpace() == DrawSpace::World)
+            drawable->CollectDraws(drawList);
+}
+
+bool Renderer::FindScreenCover()
+{
+    SortOverlay();
+    const glm::mat4 overlayToDevice = OverlayToDevice(glm::vec2(device.GetPixelSize()) / Screen::GetSize());
+    const auto cover = std::find_if(orderScratch.rbegin(), orderScratch.rend(), [&](int index) {
+        return CoversTheScreen(drawList.GetItems()[static_cast<size_t>(index)], overlayToDevice);
+    });
+    overlayScratch.clear();
+    if (cover == orderScratch.rend()) {
+        overlayScratch = orderScratch;
+        return false;
+    }
+    overlayScratch.assign(cover.base() - 1, orderScratch.end());
+    return true;
 }
 
 void Renderer::DrawFrame()
@@ -190,19 +225,12 @@ void Renderer::DrawCollected(const std::vector<Camera*>& cameras)
     // A screen with a backdrop of its own over the whole screen (the consent gate and the title, in
     // front of the village map) hides everything drawn before it: the cameras and the overlay items
     // sorted below it are not drawn at all.
-    SortOverlay();
-    const glm::mat4 overlayToDevice = OverlayToDevice(pixelScale);
-    const auto cover = std::find_if(orderScratch.rbegin(), orderScratch.rend(), [&](int index) {
-        return CoversTheScreen(drawList.GetItems()[static_cast<size_t>(index)], overlayToDevice);
-    });
-    if (cover != orderScratch.rend()) {
-        overlayScratch.assign(cover.base() - 1, orderScratch.end());
+    if (FindScreenCover()) {
         DrawOverlay(pixelScale);
         stats.drawCalls = device.GetDrawCallCount();
         ReleaseBackdrops(true);
         return;
     }
-    overlayScratch = orderScratch;
     // The screen needs its own clear only where no camera clears it first.
     const bool isCoveredByFirstCamera = !cameras.empty() && cameras.front()->GetClearFlags() == CameraClearFlags::SolidColor &&
                                         cameras.front()->GetPixelRect() == Rect{ 0.0f, 0.0f, Screen::GetSize().x, Screen::GetSize().y };
@@ -375,7 +403,7 @@ bool Renderer::CoversTheScreen(const DrawItem& item, const glm::mat4& toDevice) 
     // Every pixel it touches ends up its own colour: an opaque picture (or plain colour) at full
     // opacity, unclipped, as an upright quad whose corners land on or beyond the screen's (the
     // drawing rounds upright quads to whole pixels, see DrawSorted).
-    if (item.IsMesh() || item.hasClip || ToByte(item.color.a) != 255 || (item.texture && !item.texture->IsOpaque()))
+    if (item.IsMesh() || item.hasClip || ToByte(item.color.a) != 255)
         return false;
     const glm::mat4 matrix = toDevice * item.matrix;
     const glm::vec2 topLeft = glm::round(glm::vec2(matrix * glm::vec4(item.rect.x, item.rect.YMax(), 0.0f, 1.0f)));
@@ -386,7 +414,9 @@ bool Renderer::CoversTheScreen(const DrawItem& item, const glm::mat4& toDevice) 
         return false;
     const glm::vec2 low = glm::min(topLeft, bottomRight), high = glm::max(topLeft, bottomRight);
     const glm::vec2 pixels = glm::vec2(device.GetPixelSize());
-    return low.x <= 0.0f && low.y <= 0.0f && high.x >= pixels.x && high.y >= pixels.y;
+    // Last, as it makes a picture's pixels if they are not made yet.
+    return low.x <= 0.0f && low.y <= 0.0f && high.x >= pixels.x && high.y >= pixels.y &&
+           (!item.texture || item.texture->IsOpaque());
 }
 
 void Renderer::DrawOverlay(const glm::vec2& pixelScale)

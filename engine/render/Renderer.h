@@ -82,6 +82,9 @@ private:
     void DrawCamera(const Camera& camera, const glm::vec2& pixelScale);
     // The overlay items in drawing order, into orderScratch.
     void SortOverlay();
+    // Whether an overlay item covers the whole screen; the overlay items from the topmost such item
+    // on (all of them without one) go into overlayScratch, in drawing order.
+    bool FindScreenCover();
     static glm::mat4 OverlayToDevice(const glm::vec2& pixelScale);
     // Whether drawing the overlay item leaves nothing drawn before it visible anywhere.
     bool CoversTheScreen(const DrawItem& item, const glm::mat4& toDevice) const;

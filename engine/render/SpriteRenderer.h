@@ -69,6 +69,7 @@ public:
     // The sprite's nominal rectangle in local units (placed by its pivot).
     Rect GetLocalBounds() const;
 
+    std::optional<DrawSpace> GetOnlyDrawSpace() const override { return DrawSpace::World; }
     void CollectDraws(DrawList& list) override;
 
 protected:

@@ -130,6 +130,10 @@ public:
     void VisitGraphics(const std::function<void(Graphic&)>& visit) const;
 
     void CollectDraws(DrawList& list) override;
+    std::optional<DrawSpace> GetOnlyDrawSpace() const override
+    {
+        return GetEffectiveRenderMode() == CanvasRenderMode::ScreenOverlay ? DrawSpace::Overlay : DrawSpace::World;
+    }
 
 protected:
     void OnCreate() override;

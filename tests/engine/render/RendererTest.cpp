@@ -160,6 +160,7 @@ public:
         item.clip = clip.value_or(Engine::Rect{});
         list.Add(item);
     }
+    std::optional<Engine::DrawSpace> GetOnlyDrawSpace() const override { return Engine::DrawSpace::Overlay; }
     int order;
     uint8_t id;
     Engine::Rect rect;
@@ -217,6 +218,29 @@ TEST_F(RendererTest, AnOpaqueOverlayOverTheWholeScreenHidesWhatIsBehindWithoutDr
     renderer.Invalidate();
     Step();
     EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(21, 12));
+}
+
+TEST_F(RendererTest, BehindAScreenThatCoversEverythingTheWorldIsNotEvenCollected)
+{
+    MakeCamera();
+    MakeSprite("shape:rect?w=13&h=13", 1, 0, 0.0f);
+    auto cover = std::make_unique<ScreenBackdrop>(0, 20, Engine::Rect{ 0.0f, 0.0f, 1280.0f, 720.0f });
+    Step();
+    EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(20));
+    EXPECT_FALSE(Engine::SpriteFactory::Current().IsCached("shape:rect?w=13&h=13")); // its art is not made
+    // A drawable that does not say which space it draws in is asked, and its items sorted, as ever:
+    // everything is collected, and what the cover hides is still not drawn.
+    {
+        OverlayDrawable undeclared(-1, 11);
+        renderer.Invalidate();
+        Step();
+        EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(20));
+        EXPECT_TRUE(Engine::SpriteFactory::Current().IsCached("shape:rect?w=13&h=13"));
+    }
+    // The cover fades: the world is collected and drawn again, in its place below the overlay.
+    cover->alpha = 0.5f;
+    Step();
+    EXPECT_THAT(device.QuadReds(), ::testing::ElementsAre(1, 20));
 }
 
 TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureShareADrawCall)
