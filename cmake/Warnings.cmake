@@ -1,5 +1,13 @@
 add_library(lb_options INTERFACE)
 target_compile_options(lb_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# Also caught: an implicit conversion that can change a value (narrowing, a sign change, an integer
+# that a float cannot hold exactly), a C-style cast and a virtual override without `override`. Where
+# a narrowing is meant, the code says so with static_cast. g++ only: clang (the fuzz targets, the web
+# build) words these checks differently. The libraries' headers are system headers (imported
+# targets, or SYSTEM include folders), so their own conversions are not reported.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(lb_options INTERFACE -Wconversion -Wsign-conversion -Wold-style-cast -Wsuggest-override)
+endif()
 if(LB_WERROR)
   target_compile_options(lb_options INTERFACE -Werror)
 endif()

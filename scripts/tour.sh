@@ -104,12 +104,12 @@ tap-object DreamBoardButton
 wait 0.5
 screenshot $shots/10_board_loading.png
 wait-for-object TutorialHole
-wait 3
+wait-for-object TapToContinue
 screenshot $shots/11_board_tutorial_hole.png
 tap-object TapToContinue
 wait 2
 drag-object "Tile 24" "Tile 25"
-wait 6
+wait-for-object TapToContinue
 screenshot $shots/12_board_tutorial_order.png
 tap-object TapToContinue
 wait 6
@@ -119,7 +119,9 @@ tap-object TutorialHole
 wait 3
 screenshot $shots/13_board_order_done.png
 tap-object MergeQuestCompleted/Wrapper/Collect
-wait 5
+wait-for-no-object MergeQuestCompleted
+wait-for-object TapToContinue
+wait 0.5
 tap-object TapToContinue
 wait 4
 screenshot $shots/14_board_tutorial_home.png
@@ -141,7 +143,7 @@ wait 1
 screenshot $shots/19_insufficient_dream_points.png
 tap-object InsufficientDreamPointsPopup/Wrapper/DreamButton
 wait-for-object MergeScreen
-wait 5
+wait-for-object TapToContinue
 screenshot $shots/20_board_second_visit.png
 quit
 SCRIPT

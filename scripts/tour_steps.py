@@ -109,11 +109,8 @@ def play_lines(chapters, texts, shots, quest_ids, whole_quests=True):
                 lines += ["tap-object DecoChooseOption/Window/SubmitButton", "wait 1.5"]
             elif kind == "Background" and step.get("background"):
                 seen.add("background")
-            elif kind == "UnlockRoom":
-                lines += ["wait 2"]
-                screenshot(quest["questId"], "room_opening")
             elif kind == "Bubble" and first:
-                lines += ["wait-for-object Bubble", "wait 0.6"]
+                lines += ["wait-for-object Bubble", "wait 0.3"]
                 screenshot(quest["questId"], "bubble")
 
     for quest_id in quest_ids:

@@ -29,7 +29,7 @@ bool BackdropCache::Matches(const View& currentView, const DrawList& list, std::
         return false;
     const auto& items = list.GetItems();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const DrawItem& item = items[order[i]];
+        const DrawItem& item = items[static_cast<size_t>(order[i])];
         const Entry& entry = entries[i];
         if ((item.texture ? item.texture->GetId() : 0) != entry.textureId || !LooksTheSame(item, entry.item))
             return false;
@@ -54,7 +54,7 @@ void BackdropCache::Store(const View& currentView, const DrawList& list, std::sp
     indices.clear();
     const auto& items = list.GetItems();
     for (int index : order) {
-        const DrawItem& item = items[index];
+        const DrawItem& item = items[static_cast<size_t>(index)];
         Entry entry{ item, item.texture ? item.texture->GetId() : 0, static_cast<int32_t>(vertices.size()),
                      static_cast<int32_t>(indices.size()) };
         if (item.IsMesh()) {

@@ -287,7 +287,7 @@ void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
     passedBounds.clear();
     bool isBackdropOpen = isBackdropCacheEnabled && camera.GetClearFlags() == CameraClearFlags::SolidColor;
     for (int index : orderScratch) {
-        const DrawItem& item = items[index];
+        const DrawItem& item = items[static_cast<size_t>(index)];
         if (!isBackdropOpen) {
             restScratch.push_back(index);
             continue;
@@ -323,7 +323,7 @@ Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) con
     if (item.IsMesh()) {
         const auto& vertices = drawList.GetVertices();
         for (int v = 0; v < item.vertexCount; ++v)
-            add(vertices[item.firstVertex + v].position);
+            add(vertices[static_cast<size_t>(item.firstVertex + v)].position);
     } else {
         add({ item.rect.x, item.rect.y });
         add({ item.rect.XMax(), item.rect.y });

@@ -2,6 +2,8 @@
 
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
+#include "framework/game_modes/GameModeBehaviour.h"
+#include "framework/game_modes/GameModeManager.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "game/quest_system/data_objects/QuestDefinition.h"
 #include "game/quest_system/managers/QuestManager.h"
@@ -27,6 +29,23 @@ void TutorialFirstQuest::OnCreate()
             if (hint && hint->IsVisible() && event.questId == hint->questId)
                 hint->Complete();
         });
+}
+
+void TutorialFirstQuest::OnUpdate()
+{
+    Engine::SceneObject* overlay = content.Get();
+    const ::Framework::UI::Popups::PopupManager* popups = popupManager.Get();
+    const Framework::GameModes::GameModeManager* modes = gameModeManager.Get();
+    const Framework::GameModes::GameModeBehaviour* mode = modes ? modes->FindActiveGameMode() : nullptr;
+    // Off the map the hint's content is hidden already, by the mode.
+    if (!overlay || !popups || !IsVisible() || !mode || mode->gameModeId != MapGameModeId)
+        return;
+    const bool isBookShown = popups->IsVisible(popupIdQuestBook);
+    if (overlay->IsActiveSelf() == isBookShown)
+        return;
+    overlay->SetActive(isBookShown);
+    if (isBookShown)
+        WriteText();
 }
 
 bool TutorialFirstQuest::IsFirstQuestInList() const

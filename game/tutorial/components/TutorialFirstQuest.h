@@ -25,6 +25,8 @@ namespace Modules::Game::Tutorial::Components {
 // Over the quest book, while the first open quest is the one this hint teaches: start it here.
 //   shows when the quest book (popupIdQuestBook) is shown and questId is the first quest listed;
 //   done when questId starts.
+// Its text and finger are about the book's first price: while the book is closed (the player closed
+// it without starting the quest) they are not drawn, and they come back when the book opens again.
 class TutorialFirstQuest : public TutorialMapHint {
 public:
     std::string questId;
@@ -37,6 +39,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;

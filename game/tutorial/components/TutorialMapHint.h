@@ -69,9 +69,11 @@ protected:
     Engine::Ref<Framework::GameModes::GameModeManager> gameModeManager;
     Engine::Ref<Framework::Localization::LocalizationManager> localizationManager;
 
+    // Types the hint's text afresh.
+    void WriteText();
+
 private:
     void ShowContentFor(const std::string& gameModeId);
-    void WriteText();
 
     Engine::Subscription contentSubscription;
 };

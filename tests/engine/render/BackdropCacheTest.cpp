@@ -43,7 +43,7 @@ protected:
             for (int column = 0; column < 4; ++column) {
                 Engine::SpriteRenderer& tile =
                     AddSprite("Tile", "shape:rect?w=30&h=30&fill=#F3E3C3&border=#FFB347&bw=2",
-                              { column * 32.0f - 48.0f, row * 32.0f - 48.0f, 0.0f }, { 30.0f, 30.0f }, 0, true);
+                              { static_cast<float>(column) * 32.0f - 48.0f, static_cast<float>(row) * 32.0f - 48.0f, 0.0f }, { 30.0f, 30.0f }, 0, true);
                 tile.GetSceneObject().SetParent(&board, false);
                 tiles.push_back(&tile);
             }

@@ -475,7 +475,7 @@ public:
         for (int box = 40; box <= 120; ++box) {
             DrawItem item;
             item.space = Engine::DrawSpace::Overlay;
-            item.matrix = glm::translate(glm::mat4(1.0f), glm::vec3(70.5f + box, 250.0f, 0.0f));
+            item.matrix = glm::translate(glm::mat4(1.0f), glm::vec3(70.5f + static_cast<float>(box), 250.0f, 0.0f));
             const float side = static_cast<float>(box);
             list.AddSprite(item, sprite.get(), Engine::Rect::FromCenter({ 0.0f, 0.0f }, { side, side / aspect }),
                            Engine::SpriteDrawMode::Simple);

@@ -327,4 +327,31 @@ TEST_F(MapHintsTest, TheShownHintTypesItsTextAndPointsAtTheDreamBoardButtonOnlyO
               "You have enough dream points. Open the quest book to start the next quest!");
 }
 
+// The first-quest hint is about the book's first price: with the book closed before the quest is
+// started, its text does not float over the map; it comes back with the book, still not done.
+TEST_F(MapHintsTest, TheFirstQuestHintIsDrawnOnlyWhileTheBookIsOpen)
+{
+    StartGame(Story::FirstQuestOpen, 20);
+    Modes().SwitchTo("main");
+    StepSeconds(1.0);
+    auto* popups = GetScene().FindFirst<::Framework::UI::Popups::PopupManager>();
+    popups->Show("questbook");
+    StepSeconds(1.5);
+    ASSERT_EQ(Visible(), Strings{ "first_quest" });
+    Engine::SceneObject* content = Hint("first_quest").content.Get();
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->IsActiveInHierarchy());
+
+    popups->Hide("questbook");
+    StepSeconds(1.5);
+    EXPECT_FALSE(popups->IsVisible("questbook"));
+    EXPECT_EQ(Visible(), Strings{ "first_quest" });
+    EXPECT_FALSE(Hint("first_quest").IsDone());
+    EXPECT_FALSE(content->IsActiveInHierarchy()) << "the hint's text is drawn over the map";
+
+    popups->Show("questbook");
+    StepSeconds(1.5);
+    EXPECT_TRUE(content->IsActiveInHierarchy());
+}
+
 } // namespace
