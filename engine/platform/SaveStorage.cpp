@@ -178,7 +178,6 @@ bool SaveStorage::IsFlushing()
 
 void SaveStorage::ShowNotice(const std::string& line)
 {
-    Log::Warning(line);
     DefineNoticeLine();
     EM_ASM(({ Module.lbNotice(UTF8ToString($0)); }), line.c_str());
 }

@@ -118,16 +118,14 @@ void Renderer::Attach(Runtime& newRuntime)
 {
     Detach();
     runtime = &newRuntime;
-    phaseHandlerId = runtime->AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); });
+    renderHandler = runtime->AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); });
 }
 
 void Renderer::Detach()
 {
-    // The runtime may be gone already at shutdown; only a live one still holds the handler.
-    if (runtime && Runtime::FindCurrent() == runtime)
-        runtime->RemovePhaseHandler(phaseHandlerId);
+    // The runtime may be gone already at shutdown: the subscription then has nothing to remove.
+    renderHandler.Reset();
     runtime = nullptr;
-    phaseHandlerId = 0;
 }
 
 bool Renderer::RenderFrame()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Subscription.h"
 #include "engine/render/BackdropCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSnapshot.h"
@@ -119,7 +120,7 @@ private:
 
     RenderDevice& device;
     Runtime* runtime = nullptr;
-    int phaseHandlerId = 0;
+    Subscription renderHandler; // on the runtime's Render phase while attached
     DrawList drawList;
     RenderStats stats;
     Color backgroundColor = Color::Rgb(0x1E, 0x22, 0x40);

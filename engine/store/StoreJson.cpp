@@ -1,5 +1,6 @@
 #include "engine/store/StoreJson.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/PreferenceText.h"
@@ -23,7 +24,7 @@ Json ValueToJson(const PreferenceValue& value)
         return *number;
     // Widen through the float's shortest decimal form, so the JSON shows 0.1 rather than
     // 0.100000001490116 and still reads back to the very same float.
-    return std::strtod(FormatPreferenceValue(value).c_str(), nullptr);
+    return ParseDouble(FormatPreferenceValue(value)).value_or(0.0);
 }
 
 struct ParsedEntry {

@@ -5,12 +5,10 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldRules.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/currency/managers/CurrencyManager.h"
@@ -30,13 +28,13 @@
 #include "game/merge/Supply.h"
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
-#include "game/merge/TrashCan.h"
 #include "game/merge/popups/MergeLevelUpPopup.h"
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
 
 namespace Modules::Game::Merge {
+
 MergeGameManager* MergeGameManager::Instance = nullptr;
 
 MergeGameManager::MergeGameManager()
