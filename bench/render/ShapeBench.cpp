@@ -1,8 +1,11 @@
 // Painting the art the game makes from shape names before its first frame: the isometric ground
 // tiles of the world map (every distinct shape:diamond name in its template) and the panels,
-// bars and other shapes of the screens and popups. Each run paints every sprite afresh.
+// bars and other shapes of the screens and popups. Each run makes every sprite afresh and paints
+// its pixels.
 
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/render/Texture.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -40,8 +43,9 @@ void PaintAll(benchmark::State& state, const std::vector<std::string>& names)
 {
     for (auto _ : state) {
         Engine::SpriteFactory factory;
+        // Shapes paint their pixels when first needed, as when they are first drawn.
         for (const std::string& name : names)
-            benchmark::DoNotOptimize(factory.GetSprite(name));
+            benchmark::DoNotOptimize(factory.GetSprite(name)->texture->GetSurface());
     }
     state.counters["sprites"] = static_cast<double>(names.size());
 }

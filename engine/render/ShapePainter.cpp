@@ -197,8 +197,10 @@ int ShadowPad(const Style& style)
 }
 
 // The colour of a filled shape at one pixel: d is its distance, t the gradient position (0 top, 1
-// bottom), shadowDistance the distance of the shadow shape.
-Premul ShadeStyled(float d, float t, float shadowDistance, const Style& style)
+// bottom), shadowDistance() the distance of the shadow shape, asked only where the shadow shows:
+// where the shape itself is opaque, shape over shadow is the shape, to the last bit.
+template <class ShadowDistance>
+Premul ShadeStyled(float d, float t, const ShadowDistance& shadowDistance, const Style& style)
 {
     Color inner = style.fill;
     if (style.fillTo)
@@ -210,9 +212,9 @@ Premul ShadeStyled(float d, float t, float shadowDistance, const Style& style)
         surface = Color::Lerp(*style.border, inner, insideFill);
     }
     Premul shape = Premul::Of(surface, Coverage(d));
-    if (!style.hasShadow)
+    if (!style.hasShadow || shape.a >= 1.0f)
         return shape;
-    const float shadow = 1.0f - SmoothStep(-style.shadowBlur * 0.5f, style.shadowBlur, shadowDistance);
+    const float shadow = 1.0f - SmoothStep(-style.shadowBlur * 0.5f, style.shadowBlur, shadowDistance());
     return shape.Over(Premul::Of(style.shadowColor, shadow));
 }
 
@@ -233,6 +235,9 @@ PaintedShape Rasterize(glm::ivec2 size, int pad, Shader shader)
         SDL_Surface* surface = ImageOps::CreateRgba(pixelSize.x, pixelSize.y);
         if (!surface)
             return nullptr;
+        // Most pixels of a panel are the same colour as the one before: its packed value is kept.
+        Premul last{ -1.0f, -1.0f, -1.0f, -1.0f };
+        uint32_t lastPacked = 0;
         for (int y = 0; y < surface->h; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
             for (int x = 0; x < surface->w; ++x) {
@@ -241,11 +246,15 @@ PaintedShape Rasterize(glm::ivec2 size, int pad, Shader shader)
                     row[x] = 0;
                     continue;
                 }
-                const auto channel = [&](float value) {
-                    return static_cast<uint8_t>(std::clamp(value / c.a, 0.0f, 1.0f) * 255.0f + 0.5f);
-                };
-                row[x] = ImageOps::Pack(channel(c.r), channel(c.g), channel(c.b),
-                                        static_cast<uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f + 0.5f));
+                if (c.r != last.r || c.g != last.g || c.b != last.b || c.a != last.a) {
+                    const auto channel = [&](float value) {
+                        return static_cast<uint8_t>(std::clamp(value / c.a, 0.0f, 1.0f) * 255.0f + 0.5f);
+                    };
+                    last = c;
+                    lastPacked = ImageOps::Pack(channel(c.r), channel(c.g), channel(c.b),
+                                                static_cast<uint8_t>(std::clamp(c.a, 0.0f, 1.0f) * 255.0f + 0.5f));
+                }
+                row[x] = lastPacked;
             }
         }
         return surface;
@@ -276,7 +285,7 @@ PaintedShape PaintRoundedBox(const ShapeParams& params, float defaultRadius, con
     PaintedShape painted = Rasterize(size, pad, [=](glm::vec2 p) {
         const glm::vec2 centred = p - half;
         const float d = SdRoundRect(centred, half, radius);
-        const float shadowDistance = style.hasShadow ? SdRoundRect(centred - style.shadowOffset, half, radius) : 0.0f;
+        const auto shadowDistance = [&] { return SdRoundRect(centred - style.shadowOffset, half, radius); };
         return ShadeStyled(d, p.y / extent.y, shadowDistance, style);
     });
     // Corners (radius and border) keep their size when a panel is stretched.
@@ -347,7 +356,7 @@ PaintedShape PaintDiamond(const ShapeParams& params)
             return Premul{};
         const bool isSaturated = toSide > SaturatedBeyond || toSide < -(style.borderWidth + SaturatedBeyond);
         const float d = isSaturated ? toSide : SdRhombus(p - half, half) - bleed;
-        const float shadowDistance = style.hasShadow ? SdRhombus(p - half - style.shadowOffset, half) : 0.0f;
+        const auto shadowDistance = [&] { return SdRhombus(p - half - style.shadowOffset, half); };
         Premul shaded = ShadeStyled(d, p.y / extent.y, shadowDistance, style);
         if ((grain || grain2) && shaded.a > 0.0f) {
             const int cellX = static_cast<int>(std::floor(p.x)) / grainSize, cellY = static_cast<int>(std::floor(p.y)) / grainSize;
@@ -443,8 +452,9 @@ PaintedShape PaintStar(const ShapeParams& params)
     const glm::vec2 centre{ radius, radius * 1.06f };
     return Rasterize({ side, side }, pad, [=](glm::vec2 p) {
         const float d = SdStar5(p - centre, radius - rounding - 1.0f, inner) - rounding;
-        const float shadowDistance =
-            style.hasShadow ? SdStar5(p - centre - style.shadowOffset, radius - rounding - 1.0f, inner) - rounding : 0.0f;
+        const auto shadowDistance = [&] {
+            return SdStar5(p - centre - style.shadowOffset, radius - rounding - 1.0f, inner) - rounding;
+        };
         return ShadeStyled(d, p.y / s, shadowDistance, style);
     });
 }
@@ -461,7 +471,7 @@ PaintedShape PaintHeart(const ShapeParams& params)
         return SdHeart(local) * unit;
     };
     return Rasterize({ side, side }, pad, [=](glm::vec2 p) {
-        return ShadeStyled(heart(p), p.y / s, style.hasShadow ? heart(p - style.shadowOffset) : 0.0f, style);
+        return ShadeStyled(heart(p), p.y / s, [&] { return heart(p - style.shadowOffset); }, style);
     });
 }
 
