@@ -306,6 +306,11 @@ try {
   check(size.cssWidth === 720 && size.cssHeight === 1280 && size.width === 1440 && size.height === 2560,
         `turned to portrait at twice the pixels, the canvas follows (${JSON.stringify(size)})`);
   check(screen[0] === 720 && screen[1] === 1280, `the game's screen follows the turn (${screen.join(' x ')})`);
+  const turnHint = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  check(await turnHint(), 'a phone held upright is asked to turn it (the game is laid out for landscape)');
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 2, hasTouch: true, isLandscape: true });
+  await pause(0.5);
+  check(!(await turnHint()), 'turned back to landscape, the hint goes');
 
   // --- without IndexedDB (a private window): one line says so, and the game plays on --------------
   const privatePage = await browser.newPage();
