@@ -179,7 +179,7 @@ int GameRun::Start(const std::string& path)
     events = Engine::MakeInputEvents(runtime.get());
     if (!commandLine.isHeadless) {
         // The pump polls in the Input phase ahead of the input's own frame start.
-        runtime->AddPhaseHandler(Engine::FramePhase::Input, [this] {
+        runtime->InstallPhaseHandler(Engine::FramePhase::Input, [this] {
             if (!display->PumpEvents(events))
                 runtime->Quit();
         });
