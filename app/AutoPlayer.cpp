@@ -114,7 +114,7 @@ int AutoPlayer::Run()
     // for with --verbose, errors always show.
     struct QuietLog {
         bool isQuiet;
-        int sink = -1;
+        Engine::Subscription sink;
         explicit QuietLog(bool quiet) : isQuiet(quiet)
         {
             if (!isQuiet)
@@ -129,7 +129,7 @@ int AutoPlayer::Run()
         {
             if (!isQuiet)
                 return;
-            Engine::Log::RemoveSink(sink);
+            sink.Reset();
             Engine::Log::SetStderrEnabled(true);
         }
     } quietLog(!isVerbose);

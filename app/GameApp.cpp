@@ -2,6 +2,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/GameScriptHost.h"
+#include "app/WebTestHooks.h"
 #include "app/RegisterTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -105,6 +106,7 @@ private:
     Engine::PlatformEvents events;
     std::unique_ptr<Engine::Renderer> renderer;
     std::unique_ptr<GameScriptHost> host;
+    std::unique_ptr<WebTestHooks> testHooks; // the browser smoke test's questions go to the host
     std::unique_ptr<Engine::FramePacer> pacer;
     int frame = 0;
     int frames = -1;
@@ -177,7 +179,7 @@ int GameRun::Start(const std::string& path)
     events = Engine::MakeInputEvents(runtime.get());
     if (!commandLine.isHeadless) {
         // The pump polls in the Input phase ahead of the input's own frame start.
-        runtime->AddPhaseHandler(Engine::FramePhase::Input, [this] {
+        runtime->InstallPhaseHandler(Engine::FramePhase::Input, [this] {
             if (!display->PumpEvents(events))
                 runtime->Quit();
         });
@@ -199,6 +201,7 @@ int GameRun::Start(const std::string& path)
     }
     host = std::make_unique<GameScriptHost>(*runtime, *store,
                                             displayOptions.mode == Engine::DisplayMode::Null ? nullptr : renderer.get());
+    testHooks = std::make_unique<WebTestHooks>(*host);
     pacer = std::make_unique<Engine::FramePacer>(commandLine.fps ? *commandLine.fps : 60.0);
     frames = commandLine.frames.value_or(commandLine.isHeadless ? 1 : -1);
     return 0;
@@ -267,6 +270,7 @@ int GameRun::Finish()
             scene->DestroyAll();
         Engine::Audio::Shutdown();
         pacer.reset();
+        testHooks.reset();
         host.reset();
         renderer.reset();
         events = {};

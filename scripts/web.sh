@@ -257,6 +257,7 @@ for header in nlohmann glm CLI; do ln -sfn "/usr/include/$header" "$prefix/inclu
 echo "== building the game for the browser"
 start=$SECONDS
 game_build=$root/build/web-build
+mkdir -p "$root/build"
 emcmake cmake -S "$root" -B "$game_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLB_WERROR=OFF \
   -DLB_BENCHMARKS=OFF -DLB_WEB_PREFIX="$prefix" >"$root/build/web-configure.log" 2>&1 ||
   { tail -40 "$root/build/web-configure.log"; exit 1; }

@@ -234,20 +234,56 @@ try {
   check(colours.colours >= 200, `the board screenshot has ${colours.colours} colours (real pictures, not a blank page)`);
   check(colours.magenta < colours.pixels / 1000, `no missing-picture magenta on the board (${colours.magenta} pixels)`);
 
-  // --- the first merge, as the board's guide asks for it: a drag with a finger ---------------------
-  await tap('text:Tap to continue');
-  await pause(2);
+  // --- the board's guided first visit, as a new player plays it: a merge with a finger, the order,
+  // a second merge, the delivery, and home through the guide's last step -------------------------
+  // Each target is waited for by name, then given a moment to settle (popups and hints slide in).
+  const settledTap = async (target, options) => {
+    const [kind, name] = target.startsWith('text:') ? ['text', target.slice(5)] : ['object', target];
+    await waitFor(target, () => where(kind, name), 20);
+    await pause(1);
+    await tap(target, options);
+  };
+  await settledTap('text:Tap to continue');
+  await pause(1.5);
   await drag('Tile 24', 'Tile 25', { touch: true });
   check(await waitFor('the merge counted', () => where('text', '1/10'), 10), 'dragging a sprout onto the other merges them');
-
-  // --- and home again -----------------------------------------------------------------------------
+  await settledTap('text:Tap to continue');
+  await pause(5);
+  await drag('Tile 34', 'Tile 35');
+  await pause(3);
+  await settledTap('TutorialHole');
+  await settledTap('text:Collect');
+  await pause(3);
+  await settledTap('text:Tap to continue');
+  await pause(3);
+  await settledTap('TutorialHole');
+  await waitFor('home from the board', modeIs('main'), 20);
+  check(true, 'the board goes home');
   await pause(1);
   const boardBefore = await storeValue('merge_game_state');
   check(boardBefore !== undefined && boardBefore.length > 0, 'the dream board is stored');
-  await page.keyboard.press('Escape');
-  await waitFor('home from the board', modeIs('main'), 20);
-  check(true, 'the board goes home');
   await waitFor('the map', () => where('object', 'WorldMap'), 10);
+
+  // --- two fingers pinching on the map zoom it out (a new player's map starts at its closest) -------
+  await pause(1.5);
+  const spanOnScreen = async () => {
+    const house = await where('object', 'LanternHouse'), shed = await where('object', 'Shed');
+    return house && shed ? Math.hypot(house.x - shed.x, house.y - shed.y) : null;
+  };
+  const spanBefore = await spanOnScreen();
+  const touch = await page.createCDPSession();
+  const centre = { x: 640, y: 250 };
+  const fingers = (gap) => [{ x: centre.x - gap, y: centre.y, id: 0 }, { x: centre.x + gap, y: centre.y, id: 1 }];
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(240) });
+  for (let gap = 230; gap >= 80; gap -= 10) {
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(gap) });
+    await pause(0.03);
+  }
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await pause(1.5);
+  const spanAfter = await spanOnScreen();
+  check(spanBefore && spanAfter && spanAfter < spanBefore * 0.9,
+        `two fingers pinching on the map zoom it out (Lantern House to shed ${Math.round(spanBefore)} -> ${Math.round(spanAfter)} px)`);
 
   // --- a reload finds the save ------------------------------------------------------------------
   await pause(1);

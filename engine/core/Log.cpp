@@ -1,19 +1,15 @@
 #include "engine/core/Log.h"
 
+#include "engine/events/ListenerList.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace Engine {
 namespace {
 
-struct SinkEntry {
-    int id;
-    Log::Sink sink;
-};
-
 struct LogState {
-    std::vector<SinkEntry> sinks;
-    int nextId = 1;
+    ListenerList<LogLevel, std::string_view> sinks;
     bool verbose = false;
     bool stderrEnabled = true;
 };
@@ -45,24 +41,15 @@ void Log::Write(LogLevel level, std::string_view message)
     LogState& state = State();
     if (state.stderrEnabled && (level != LogLevel::Info || state.verbose))
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
-    // A sink may add or remove sinks; walk a copy.
-    const std::vector<SinkEntry> sinks = state.sinks;
-    for (const SinkEntry& entry : sinks)
-        entry.sink(level, message);
+    // A sink may add or remove sinks: one removed is not called afterwards.
+    state.sinks.Invoke(level, message);
 }
 
-int Log::AddSink(Sink sink)
+Subscription Log::AddSink(Sink sink)
 {
-    LogState& state = State();
-    const int id = state.nextId++;
-    state.sinks.push_back({ id, std::move(sink) });
-    return id;
-}
-
-void Log::RemoveSink(int id)
-{
-    auto& sinks = State().sinks;
-    std::erase_if(sinks, [id](const SinkEntry& entry) { return entry.id == id; });
+    return State().sinks.Subscribe([sink = std::move(sink)](const LogLevel& level, const std::string_view& message) {
+        sink(level, message);
+    });
 }
 
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
@@ -70,7 +57,7 @@ void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
 
 LogCapture::LogCapture(bool silenceStderr)
 {
-    sinkId = Log::AddSink([this](LogLevel level, std::string_view message) {
+    sink = Log::AddSink([this](LogLevel level, std::string_view message) {
         lines.push_back({ level, std::string(message) });
     });
     if (silenceStderr && State().stderrEnabled) {
@@ -81,7 +68,7 @@ LogCapture::LogCapture(bool silenceStderr)
 
 LogCapture::~LogCapture()
 {
-    Log::RemoveSink(sinkId);
+    sink.Reset();
     if (restoreStderr)
         Log::SetStderrEnabled(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/Subscription.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,9 +22,8 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Returns an id for RemoveSink.
-    static int AddSink(Sink sink);
-    static void RemoveSink(int id);
+    // The sink receives every message for as long as the returned subscription is held.
+    [[nodiscard]] static Subscription AddSink(Sink sink);
 
     // The stderr sink prints warnings and errors; info lines only when verbose.
     static void SetVerbose(bool verbose);
@@ -53,7 +54,7 @@ public:
 
 private:
     std::vector<LogLine> lines;
-    int sinkId = -1;
+    Subscription sink;
     bool restoreStderr = false;
 };
 

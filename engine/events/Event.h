@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/MethodArgs.h"
+#include "engine/events/ListenerList.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
@@ -34,26 +35,16 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    [[nodiscard]] Subscription Subscribe(Listener listener)
-    {
-        auto entry = std::make_shared<Entry>(std::move(listener));
-        runtime->entries.push_back(entry);
-        return Subscription(runtime, entry);
-    }
+    [[nodiscard]] Subscription Subscribe(Listener listener) { return runtime.Subscribe(std::move(listener)); }
 
     // Removes the run-time listeners (their subscriptions read as disconnected); authored ones stay,
     // as they belong to the content.
-    void RemoveAllListeners()
-    {
-        for (auto& entry : runtime->entries)
-            entry->removed = true;
-        runtime->entries.clear();
-    }
+    void RemoveAllListeners() { runtime.RemoveAll(); }
 
     void AddAuthoredListener(AuthoredListener listener) { authored.push_back(std::move(listener)); }
     void SetAuthoredListeners(std::vector<AuthoredListener> list) { authored = std::move(list); }
 
-    size_t RuntimeListenerCount() const { return runtime->entries.size(); }
+    size_t RuntimeListenerCount() const { return runtime.Count(); }
     size_t AuthoredListenerCount() const { return authored.size(); }
 
     void Invoke(const Args&... args) const
@@ -68,41 +59,12 @@ public:
                 listener.invoke(*target, call);
             }
         }
-        if (runtime->entries.empty())
-            return;
-        // The snapshot keeps each entry (and its listener) alive through the raise, even when a
-        // listener removes itself or another one.
-        const std::vector<std::shared_ptr<Entry>> snapshot = runtime->entries;
-        for (const auto& entry : snapshot)
-            if (!entry->removed)
-                entry->listener(args...);
+        runtime.Invoke(args...);
     }
 
 private:
-    struct Entry : Detail::ListenerSlot {
-        explicit Entry(Listener callback)
-            : listener(std::move(callback))
-        {
-        }
-        Listener listener;
-    };
-
-    struct Table : Detail::ListenerTable {
-        std::vector<std::shared_ptr<Entry>> entries;
-
-        void Remove(const Detail::ListenerSlot& slot) override
-        {
-            for (auto it = entries.begin(); it != entries.end(); ++it) {
-                if (it->get() == &slot) {
-                    entries.erase(it);
-                    return;
-                }
-            }
-        }
-    };
-
     std::vector<AuthoredListener> authored;
-    std::shared_ptr<Table> runtime = std::make_shared<Table>();
+    ListenerList<Args...> runtime;
 };
 
 } // namespace Engine

@@ -22,7 +22,8 @@ public:
 
 } // namespace Detail
 
-// A connection to one run-time listener of an Event, returned by Event::Subscribe. It removes the
+// A connection to one run-time listener of an Event (or of any ListenerList: the log's sinks, a
+// frame phase's handlers), returned by Subscribe. It removes the
 // listener when it is destroyed, reset or assigned over, so a component that holds its subscriptions
 // as members never leaves a listener behind. It only watches the event: if the event goes first, the
 // subscription simply reads as disconnected. Move-only: one listener has one owner.
@@ -74,7 +75,7 @@ public:
 
 private:
     template <class... Args>
-    friend class Event;
+    friend class ListenerList;
 
     Subscription(std::weak_ptr<Detail::ListenerTable> listTable, std::weak_ptr<Detail::ListenerSlot> listenerSlot)
         : table(std::move(listTable))

@@ -311,10 +311,10 @@ void Input::BeginFrame()
 
 void Input::Reset() { state = InputState{}; }
 
-int Input::Install(Runtime& runtime)
+void Input::Install(Runtime& runtime)
 {
     Reset();
-    return runtime.AddPhaseHandler(FramePhase::Input, [] { BeginFrame(); });
+    runtime.InstallPhaseHandler(FramePhase::Input, [] { BeginFrame(); });
 }
 
 int Input::GetQueuedEventCount() { return static_cast<int>(state.queue.size()); }

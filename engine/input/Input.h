@@ -90,8 +90,8 @@ public:
     static void BeginFrame();
     // Forgets all state and queued events (a fresh runtime, a test).
     static void Reset();
-    // Resets the input and adds BeginFrame to the runtime's Input phase; returns the handler id.
-    static int Install(Runtime& runtime);
+    // Resets the input and adds BeginFrame to the runtime's Input phase for the runtime's life.
+    static void Install(Runtime& runtime);
     // Number of events waiting for the next frame.
     static int GetQueuedEventCount();
 };

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -92,8 +93,11 @@ void SdlRenderDevice::Clear(const Color& color, const std::optional<PixelRect>& 
     SetClip(std::nullopt);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, color.R8(), color.G8(), color.B8(), color.A8());
-    if (area) {
-        const SDL_Rect rect{ area->x, area->y, area->width, area->height };
+    if (area || (damage && drawTarget == 0)) {
+        // A fill keeps to the clip, which holds the damage on the output.
+        const glm::ivec2 size = GetPixelSize();
+        const PixelRect fill = area.value_or(PixelRect{ 0, 0, size.x, size.y });
+        const SDL_Rect rect{ fill.x, fill.y, fill.width, fill.height };
         SDL_RenderFillRect(renderer, &rect);
     } else {
         SDL_RenderClear(renderer);
@@ -104,15 +108,50 @@ void SdlRenderDevice::Clear(const Color& color, const std::optional<PixelRect>& 
 
 void SdlRenderDevice::SetClip(const std::optional<PixelRect>& clip)
 {
-    if (clip == currentClip)
-        return;
     currentClip = clip;
+    ApplyClip();
+}
+
+void SdlRenderDevice::SetDamage(const std::optional<PixelRect>& area)
+{
+    damage = area;
+    ApplyClip();
+}
+
+void SdlRenderDevice::ApplyClip()
+{
+    std::optional<PixelRect> clip = currentClip;
+    if (damage && drawTarget == 0) {
+        const PixelRect& limit = clip ? *clip : *damage;
+        const int x0 = std::max(limit.x, damage->x), y0 = std::max(limit.y, damage->y);
+        const int x1 = std::min(limit.x + limit.width, damage->x + damage->width);
+        const int y1 = std::min(limit.y + limit.height, damage->y + damage->height);
+        clip = PixelRect{ x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
+    }
+    if (clip == appliedClip)
+        return;
+    appliedClip = clip;
     if (clip) {
         const SDL_Rect rect{ clip->x, clip->y, clip->width, clip->height };
         SDL_RenderSetClipRect(renderer, &rect);
     } else {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
+}
+
+void SdlRenderDevice::PresentArea(const PixelRect& area)
+{
+    // SDL's software renderer on a window draws into the window's own pixels; only the changed part
+    // of them needs to go to the screen.
+    SDL_Window* window = isSoftware ? SDL_RenderGetWindow(renderer) : nullptr;
+    if (!window) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    const SDL_Rect rect{ area.x, area.y, area.width, area.height };
+    if (SDL_UpdateWindowSurfaceRects(window, &rect, 1) != 0)
+        SDL_RenderPresent(renderer);
 }
 
 SDL_Texture* SdlRenderDevice::Upload(const Texture& texture)
@@ -312,16 +351,19 @@ bool SdlRenderDevice::SetDrawTarget(int layer)
     if (layer == drawTarget)
         return true;
     // SDL keeps the output's clip aside while a texture is the target; none on either side keeps
-    // the remembered clip true.
-    SetClip(std::nullopt);
-    if (SDL_SetRenderTarget(renderer, target) != 0) {
+    // the remembered clip true. The damage only limits drawing on the output.
+    currentClip = std::nullopt;
+    appliedClip = std::nullopt;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const bool isSet = SDL_SetRenderTarget(renderer, target) == 0;
+    if (!isSet) {
         Log::Warning(std::string("Drawing offscreen failed: ") + SDL_GetError());
         SDL_SetRenderTarget(renderer, nullptr);
-        drawTarget = 0;
-        return layer == 0;
     }
-    drawTarget = layer;
-    return true;
+    drawTarget = isSet ? layer : 0;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    ApplyClip();
+    return isSet || layer == 0;
 }
 
 void SdlRenderDevice::CopyLayer(int layer, const PixelRect& area)

@@ -26,6 +26,9 @@ public:
     void DrawTriangles(const Texture* texture, std::span<const DeviceVertex> vertices, std::span<const int> indices) override;
     void Present() override;
     std::shared_ptr<Texture> CaptureFrame() override;
+    bool KeepsFrame() const override { return isSoftware; }
+    void SetDamage(const std::optional<PixelRect>& area) override;
+    void PresentArea(const PixelRect& area) override;
     int CreateLayer() override;
     bool SetDrawTarget(int layer) override;
     void CopyLayer(int layer, const PixelRect& area) override;
@@ -75,7 +78,12 @@ private:
     SDL_Renderer* renderer;
     uint32_t uploadFormat = 0; // the renderer's own format: blits in it take SDL's fast paths
     std::unordered_map<uint64_t, Upload_> uploaded;
-    std::optional<PixelRect> currentClip;
+    // Sends the clip, cut to the damage on the output, to SDL when it changed.
+    void ApplyClip();
+
+    std::optional<PixelRect> currentClip; // as asked for: what the quads are placed and kept by
+    std::optional<PixelRect> appliedClip; // as SDL has it: cut to the damage
+    std::optional<PixelRect> damage;
     int framesSinceSweep = 0;
     int64_t frameNumber = 0;
     bool isSoftware = false;

@@ -57,6 +57,54 @@ bool FrameSnapshot::Matches(const DrawList& list, const std::vector<Camera*>& cu
     return std::equal(vertices.begin(), vertices.end(), list.GetVertices().begin(), SameVertex);
 }
 
+bool FrameSnapshot::HasSameView(const std::vector<Camera*>& currentCameras, const View& currentView) const
+{
+    if (!isStored || !(currentView == view) || currentCameras.size() != cameras.size())
+        return false;
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (!(StateOf(*currentCameras[i]) == cameras[i]))
+            return false;
+    return true;
+}
+
+void FrameSnapshot::FindChangedItems(const DrawList& list, std::vector<int>& changedNow, std::vector<int>& changedBefore) const
+{
+    changedNow.clear();
+    changedBefore.clear();
+    const auto& currentItems = list.GetItems();
+    const auto same = [&](size_t now, size_t before) {
+        const DrawItem& a = currentItems[now];
+        const DrawItem& b = items[before];
+        if (TextureIdOf(a) != textureIds[before] || !SameItem(a, b))
+            return false;
+        if (!a.IsMesh())
+            return true;
+        const auto vertexStart = list.GetVertices().begin() + a.firstVertex;
+        const auto indexStart = list.GetIndices().begin() + a.firstIndex;
+        return std::equal(vertexStart, vertexStart + a.vertexCount, vertices.begin() + b.firstVertex, SameVertex) &&
+               std::equal(indexStart, indexStart + a.indexCount, indices.begin() + b.firstIndex);
+    };
+    const size_t now = currentItems.size(), before = items.size();
+    if (now == before) {
+        for (size_t i = 0; i < now; ++i)
+            if (!same(i, i)) {
+                changedNow.push_back(static_cast<int>(i));
+                changedBefore.push_back(static_cast<int>(i));
+            }
+        return;
+    }
+    size_t start = 0;
+    while (start < now && start < before && same(start, start))
+        ++start;
+    size_t end = 0; // equal items at the end of both
+    while (end < now - start && end < before - start && same(now - 1 - end, before - 1 - end))
+        ++end;
+    for (size_t i = start; i < now - end; ++i)
+        changedNow.push_back(static_cast<int>(i));
+    for (size_t i = start; i < before - end; ++i)
+        changedBefore.push_back(static_cast<int>(i));
+}
+
 void FrameSnapshot::Store(const DrawList& list, const std::vector<Camera*>& currentCameras, const View& currentView)
 {
     isStored = true;

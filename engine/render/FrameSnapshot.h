@@ -35,6 +35,15 @@ public:
     // Forgets the stored frame: the next one never matches.
     void Reset() { isStored = false; }
 
+    // Whether the cameras and the view are those of the stored frame (so that only items changed).
+    bool HasSameView(const std::vector<Camera*>& cameras, const View& view) const;
+    // The items that differ from the stored frame's, as indices into the list and into the stored
+    // items: items at the same place in both that differ, or, when items came or went, the run
+    // between the equal start and the equal end of both.
+    void FindChangedItems(const DrawList& list, std::vector<int>& changedNow, std::vector<int>& changedBefore) const;
+    const std::vector<DrawItem>& GetItems() const { return items; }
+    const std::vector<MeshVertex>& GetVertices() const { return vertices; }
+
 private:
     struct CameraState {
         const Camera* camera = nullptr;

@@ -56,6 +56,15 @@ public:
     // Shows the frame (windows) or finishes it (offscreen).
     virtual void Present() = 0;
 
+    // Section: drawing part of a frame. A device that keeps the pixels it showed from one frame to
+    // the next (a software target) can draw only the area that changed and show only that.
+    virtual bool KeepsFrame() const { return false; }
+    // Limits the following clears and draws on the output (never in layers) to an area, on top of
+    // any clip; absent: the whole output.
+    virtual void SetDamage(const std::optional<PixelRect>& /*area*/) {}
+    // Shows the frame when only `area` of it was drawn anew.
+    virtual void PresentArea(const PixelRect& /*area*/) { Present(); }
+
     // Reads back what has been drawn since BeginFrame; null when the device draws nothing.
     virtual std::shared_ptr<Texture> CaptureFrame() = 0;
 

@@ -118,16 +118,14 @@ void Renderer::Attach(Runtime& newRuntime)
 {
     Detach();
     runtime = &newRuntime;
-    phaseHandlerId = runtime->AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); });
+    renderHandler = runtime->AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); });
 }
 
 void Renderer::Detach()
 {
-    // The runtime may be gone already at shutdown; only a live one still holds the handler.
-    if (runtime && Runtime::FindCurrent() == runtime)
-        runtime->RemovePhaseHandler(phaseHandlerId);
+    // The runtime may be gone already at shutdown: the subscription then has nothing to remove.
+    renderHandler.Reset();
     runtime = nullptr;
-    phaseHandlerId = 0;
 }
 
 bool Renderer::RenderFrame()
@@ -138,11 +136,122 @@ bool Renderer::RenderFrame()
     wasLastFrameDrawn = !snapshot.Matches(drawList, cameras, view);
     if (!wasLastFrameDrawn)
         return false;
-    DrawCollected(cameras);
-    device.Present();
+    // Where the device still shows the last frame, only what changed is drawn again.
+    std::optional<PixelRect> damage;
+    if (isPartialRedrawEnabled && device.KeepsFrame() && snapshot.HasSameView(cameras, view)) {
+        damage = FindDamage(cameras);
+        if (damage && (damage->width <= 0 || damage->height <= 0)) {
+            // What changed shows nowhere (it lies outside every view).
+            snapshot.Store(drawList, cameras, view);
+            wasLastFrameDrawn = false;
+            return false;
+        }
+    }
+    DrawCollected(cameras, damage);
+    if (damage)
+        device.PresentArea(*damage);
+    else
+        device.Present();
     snapshot.Store(drawList, cameras, view);
     ++presentedFrameCount;
     return true;
+}
+
+void Renderer::SetPartialRedrawEnabled(bool enabled)
+{
+    isPartialRedrawEnabled = enabled;
+    snapshot.Reset();
+}
+
+template <class Visit>
+void Renderer::ForEachPlace(const DrawItem& item, const std::vector<MeshVertex>& vertices, Visit place) const
+{
+    const glm::vec2 pixelScale = glm::vec2(device.GetPixelSize()) / Screen::GetSize();
+    for (const DrawPlace& where : places) {
+        if (where.camera) {
+            if (item.space != DrawSpace::World || (item.camera ? item.camera != where.camera : !where.camera->SeesLayer(item.layer)))
+                continue;
+        } else if (item.space != DrawSpace::Overlay) {
+            continue;
+        }
+        Rect bounds = DeviceBounds(item, where.toDevice, vertices);
+        Rect limit = where.viewport;
+        if (item.hasClip) {
+            const PixelRect clip = ToPixelRect(item.clip, pixelScale);
+            limit = Rect::FromMinMax(glm::max(limit.Min(), glm::vec2(clip.x, clip.y)),
+                                     glm::min(limit.Max(), glm::vec2(clip.x + clip.width, clip.y + clip.height)));
+        }
+        const glm::vec2 low = glm::max(bounds.Min(), limit.Min()), high = glm::min(bounds.Max(), limit.Max());
+        if (low.x >= high.x || low.y >= high.y)
+            continue;
+        bounds = Rect::FromMinMax(low, high);
+        place(bounds, where.toDevice);
+    }
+}
+
+std::optional<PixelRect> Renderer::FindDamage(const std::vector<Camera*>& cameras)
+{
+    const glm::vec2 pixelSize = glm::vec2(device.GetPixelSize());
+    const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
+    places.clear();
+    for (const Camera* camera : cameras) {
+        const PixelRect viewport = ToPixelRect(camera->GetPixelRect(), pixelScale);
+        if (viewport.width > 0 && viewport.height > 0)
+            places.push_back({ camera, glm::scale(glm::mat4(1.0f), glm::vec3(pixelScale, 1.0f)) * camera->GetWorldToScreenMatrix(),
+                               Rect{ static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                                     static_cast<float>(viewport.width), static_cast<float>(viewport.height) } });
+    }
+    places.push_back({ nullptr, OverlayToDevice(pixelScale), Rect{ 0.0f, 0.0f, pixelSize.x, pixelSize.y } });
+
+    snapshot.FindChangedItems(drawList, changedNow, changedBefore);
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const auto grow = [&](const Rect& bounds, const glm::mat4&) {
+        low = glm::min(low, bounds.Min());
+        high = glm::max(high, bounds.Max());
+    };
+    for (int index : changedNow)
+        ForEachPlace(drawList.GetItems()[static_cast<size_t>(index)], drawList.GetVertices(), grow);
+    for (int index : changedBefore)
+        ForEachPlace(snapshot.GetItems()[static_cast<size_t>(index)], snapshot.GetVertices(), grow);
+    if (low.x > high.x)
+        return PixelRect{}; // nothing that changed shows
+
+    // A stretched picture that the area cuts is taken in whole; that may reach others, so again.
+    const auto& items = drawList.GetItems();
+    bool hasGrown = true;
+    for (int pass = 0; hasGrown; ++pass) {
+        if (pass == 4)
+            return std::nullopt;
+        hasGrown = false;
+        for (const DrawItem& item : items) {
+            if (!item.texture || item.IsMesh() || item.texture->IsUniform())
+                continue;
+            ForEachPlace(item, drawList.GetVertices(), [&](const Rect& bounds, const glm::mat4& toDevice) {
+                const bool isInside = bounds.x >= low.x && bounds.y >= low.y && bounds.XMax() <= high.x && bounds.YMax() <= high.y;
+                const bool isOutside = bounds.XMax() <= low.x || bounds.x >= high.x || bounds.YMax() <= low.y || bounds.y >= high.y;
+                if (isInside || isOutside)
+                    return;
+                const glm::mat4 matrix = toDevice * item.matrix;
+                const bool isUpright = std::abs(matrix[0][1]) < 1e-4f && std::abs(matrix[1][0]) < 1e-4f;
+                const float width = std::abs(item.rect.width * matrix[0][0]), height = std::abs(item.rect.height * matrix[1][1]);
+                const float sourceWidth = std::abs(item.uv.width) * static_cast<float>(item.texture->GetWidth());
+                const float sourceHeight = std::abs(item.uv.height) * static_cast<float>(item.texture->GetHeight());
+                if (!isUpright || (std::abs(width - sourceWidth) < 0.5f && std::abs(height - sourceHeight) < 0.5f))
+                    return;
+                low = glm::min(low, bounds.Min());
+                high = glm::max(high, bounds.Max());
+                hasGrown = true;
+            });
+        }
+    }
+    const glm::ivec2 size = device.GetPixelSize();
+    const int x0 = std::max(0, static_cast<int>(std::floor(low.x))), y0 = std::max(0, static_cast<int>(std::floor(low.y)));
+    const int x1 = std::min(size.x, static_cast<int>(std::ceil(high.x))), y1 = std::min(size.y, static_cast<int>(std::ceil(high.y)));
+    const PixelRect area{ x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
+    // Most of the output: drawing it all costs no more and shows in one go.
+    if (static_cast<int64_t>(area.width) * area.height * 2 > static_cast<int64_t>(size.x) * size.y)
+        return std::nullopt;
+    return area;
 }
 
 FrameSnapshot::View Renderer::GetView() const { return { Screen::GetSize(), device.GetPixelSize(), backgroundColor }; }
@@ -150,6 +259,10 @@ FrameSnapshot::View Renderer::GetView() const { return { Screen::GetSize(), devi
 std::shared_ptr<Texture> Renderer::CaptureFrame()
 {
     DrawFrame();
+    // What the device holds now is this frame; unless it is the one on the screen, the next frame
+    // is drawn whole.
+    if (!snapshot.Matches(drawList, Camera::GetAllCameras(), GetView()))
+        snapshot.Reset();
     return device.CaptureFrame();
 }
 
@@ -211,14 +324,25 @@ bool Renderer::FindScreenCover()
 void Renderer::DrawFrame()
 {
     CollectItems();
-    DrawCollected(Camera::GetAllCameras());
+    DrawCollected(Camera::GetAllCameras(), std::nullopt);
 }
 
-void Renderer::DrawCollected(const std::vector<Camera*>& cameras)
+void Renderer::DrawCollected(const std::vector<Camera*>& cameras, const std::optional<PixelRect>& damage)
 {
     stats = {};
     ++drawnFrameCount;
     device.BeginFrame();
+    device.SetDamage(damage);
+    cullArea = damage;
+    stats.isPartial = damage.has_value();
+    stats.redrawnArea = damage.value_or(PixelRect{ 0, 0, device.GetPixelSize().x, device.GetPixelSize().y });
+    DrawCollectedItems(cameras);
+    device.SetDamage(std::nullopt);
+    cullArea.reset();
+}
+
+void Renderer::DrawCollectedItems(const std::vector<Camera*>& cameras)
+{
     const glm::vec2 pixelSize = glm::vec2(device.GetPixelSize());
     const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
     device.SetClip(std::nullopt);
@@ -315,6 +439,11 @@ void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
 
 Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) const
 {
+    return DeviceBounds(item, toDevice, drawList.GetVertices());
+}
+
+Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice, const std::vector<MeshVertex>& vertices)
+{
     const glm::mat4 matrix = toDevice * item.matrix;
     glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     const auto add = [&](const glm::vec2& local) {
@@ -323,7 +452,6 @@ Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) con
         high = glm::max(high, point);
     };
     if (item.IsMesh()) {
-        const auto& vertices = drawList.GetVertices();
         for (int v = 0; v < item.vertexCount; ++v)
             add(vertices[static_cast<size_t>(item.firstVertex + v)].position);
     } else {
@@ -367,7 +495,11 @@ bool Renderer::DrawBackdrop(const Camera& camera, const PixelRect& viewport, con
         if (!cache.layer || !device.SetDrawTarget(cache.layer))
             return false;
         device.Clear(camera.GetBackgroundColor(), viewport);
+        // The picture is always drawn whole, whatever part of the output this frame draws.
+        const std::optional<PixelRect> cull = cullArea;
+        cullArea.reset();
         DrawSorted(backdrop, toDevice);
+        cullArea = cull;
         device.SetDrawTarget(0);
         cache.isPictureCurrent = true;
         ++stats.backdropsRedrawn;
@@ -494,6 +626,11 @@ void Renderer::DrawSorted(std::span<const int> order, const glm::mat4& toDevice)
         const float clipMinX = static_cast<float>(clip.x), clipMaxX = static_cast<float>(clip.x + clip.width);
         const float clipMinY = static_cast<float>(clip.y), clipMaxY = static_cast<float>(clip.y + clip.height);
         if (maxX <= clipMinX || minX >= clipMaxX || maxY <= clipMinY || minY >= clipMaxY)
+            continue;
+        // So are quads outside the part of the frame drawn anew (they are not cut to it, though:
+        // the device's clip does that, so a stretched picture keeps its whole stretch).
+        if (cullArea && (maxX <= static_cast<float>(cullArea->x) || minX >= static_cast<float>(cullArea->x + cullArea->width) ||
+                         maxY <= static_cast<float>(cullArea->y) || minY >= static_cast<float>(cullArea->y + cullArea->height)))
             continue;
         const uint8_t r = ToByte(item.color.r), g = ToByte(item.color.g), b = ToByte(item.color.b), a = ToByte(item.color.a);
         if (a == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Subscription.h"
 #include "engine/render/BackdropCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSnapshot.h"
@@ -23,6 +24,9 @@ struct RenderStats {
     int drawCalls = 0; // device calls; consecutive items of one texture and clip share one
     int backdropItems = 0;    // items shown from a kept backdrop picture instead of being drawn
     int backdropsRedrawn = 0; // kept backdrop pictures drawn anew
+    // Only part of the frame was drawn and shown: the area that changed (device pixels).
+    bool isPartial = false;
+    PixelRect redrawnArea;
 };
 
 // Draws a frame: asks every registered Drawable for its items, then for each live camera in depth
@@ -73,10 +77,22 @@ public:
     void SetBackgroundColor(const Color& color) { backgroundColor = color; }
     // Whether cameras keep their backdrop in an offscreen picture (on by default; tests compare).
     void SetBackdropCacheEnabled(bool enabled);
+    // Whether a device that keeps its pixels between frames draws only the area that changed (on by
+    // default; tests compare).
+    void SetPartialRedrawEnabled(bool enabled);
 
 private:
     void DrawFrame();
-    void DrawCollected(const std::vector<Camera*>& cameras);
+    void DrawCollected(const std::vector<Camera*>& cameras, const std::optional<PixelRect>& damage);
+    void DrawCollectedItems(const std::vector<Camera*>& cameras);
+    // The area of the output that differs from the frame on the screen, grown so that no stretched
+    // picture is cut by it (SDL stretches a cut picture from a rounded part of its source, which
+    // would not give the same pixels); absent when it is most of the output anyway.
+    std::optional<PixelRect> FindDamage(const std::vector<Camera*>& cameras);
+    // Calls `place` with every area (device pixels, cut to the viewport and the item's clip) where
+    // an item shows: once per camera that draws it, or once on the overlay.
+    template <class Visit>
+    void ForEachPlace(const DrawItem& item, const std::vector<MeshVertex>& vertices, Visit place) const;
     void CollectItems();
     FrameSnapshot::View GetView() const;
     void DrawCamera(const Camera& camera, const glm::vec2& pixelScale);
@@ -99,11 +115,12 @@ private:
     void ReleaseBackdrops(bool onlyUnused);
     // Where an item can touch the output (device pixels, a little generous).
     Rect DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) const;
+    static Rect DeviceBounds(const DrawItem& item, const glm::mat4& toDevice, const std::vector<MeshVertex>& vertices);
     void FlushBatch();
 
     RenderDevice& device;
     Runtime* runtime = nullptr;
-    int phaseHandlerId = 0;
+    Subscription renderHandler; // on the runtime's Render phase while attached
     DrawList drawList;
     RenderStats stats;
     Color backgroundColor = Color::Rgb(0x1E, 0x22, 0x40);
@@ -113,6 +130,17 @@ private:
     int64_t drawnFrameCount = 0; // frames drawn, presented or not
     bool isBackdropCacheEnabled = true;
     bool isLayerRefused = false; // the device made no layer when asked
+    bool isPartialRedrawEnabled = true;
+    std::optional<PixelRect> cullArea; // while drawing part of a frame on the output: that part
+    // Where the cameras and the overlay put items this frame (FindDamage).
+    struct DrawPlace {
+        const Camera* camera; // null: the overlay
+        glm::mat4 toDevice;
+        Rect viewport;
+    };
+    std::vector<DrawPlace> places;
+    std::vector<int> changedNow;
+    std::vector<int> changedBefore;
     std::vector<BackdropCache> backdrops; // one per camera that has a backdrop
 
     // Scratch buffers kept between frames so a frame allocates nothing once warm.

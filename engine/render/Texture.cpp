@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace Engine {
@@ -35,6 +36,13 @@ void Texture::TakePixels(SDL_Surface* made) const
                 isOpaque = false;
                 break;
             }
+    }
+    isUniform = width > 0 && height > 0;
+    const uint8_t* first = static_cast<const uint8_t*>(surface->pixels);
+    for (int y = 0; y < height && isUniform; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width && isUniform; ++x)
+            isUniform = std::equal(row + x * 4, row + x * 4 + 4, first);
     }
 }
 

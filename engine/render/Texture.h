@@ -63,6 +63,13 @@ public:
         return isOpaque;
     }
 
+    // Every pixel is the same: stretched to any size and cut anywhere it looks the same.
+    bool IsUniform() const
+    {
+        MakePixels();
+        return isUniform;
+    }
+
 private:
     Texture(SDL_Surface* surface, std::string name);
     Texture(int width, int height, std::string name, Painter paint);
@@ -85,6 +92,7 @@ private:
     uint64_t id = 0;
     bool isSmooth = true;
     mutable bool isOpaque = false;
+    mutable bool isUniform = false;
 };
 
 } // namespace Engine

@@ -88,25 +88,20 @@ Scene* Runtime::FindScene(const std::string& name) const
     return nullptr;
 }
 
-int Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler)
+Subscription Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler)
 {
-    const int id = nextHandlerId++;
-    handlers.push_back({ id, phase, std::move(handler) });
-    return id;
+    return phaseHandlers[static_cast<size_t>(phase)].Subscribe(std::move(handler));
 }
 
-void Runtime::RemovePhaseHandler(int id)
+void Runtime::InstallPhaseHandler(FramePhase phase, std::function<void()> handler)
 {
-    std::erase_if(handlers, [id](const PhaseHandler& entry) { return entry.id == id; });
+    installedHandlers.push_back(AddPhaseHandler(phase, std::move(handler)));
 }
 
 void Runtime::RunPhase(FramePhase phase)
 {
-    // Handlers may add handlers; walk a copy.
-    const std::vector<PhaseHandler> current = handlers;
-    for (const PhaseHandler& entry : current)
-        if (entry.phase == phase)
-            entry.handler();
+    // Handlers may add or remove handlers: one removed is not called afterwards.
+    phaseHandlers[static_cast<size_t>(phase)].Invoke();
 }
 
 void Runtime::StepFrame()

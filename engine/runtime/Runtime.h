@@ -2,7 +2,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/events/ListenerList.h"
+#include "engine/events/Subscription.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,9 +69,12 @@ public:
     const std::vector<std::unique_ptr<Scene>>& GetScenes() const { return scenes; }
     Scene* FindScene(const std::string& name) const;
 
-    // Modules hook into a phase (the tween engine into Tweens, the renderer into Render, ...).
-    int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
-    void RemovePhaseHandler(int id);
+    // Modules hook into a phase (the renderer into Render, the window's event pump into Input, ...)
+    // for as long as they hold the returned subscription.
+    [[nodiscard]] Subscription AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    // A handler of a module installed for the runtime's whole life (the input, the tween engine):
+    // the runtime holds its subscription.
+    void InstallPhaseHandler(FramePhase phase, std::function<void()> handler);
 
     void StepFrame();
     void StepFrames(int count);
@@ -104,13 +110,8 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<Scene*> scenesToUnload;
     std::vector<std::shared_ptr<SceneLoadOperation>> loadOperations;
-    struct PhaseHandler {
-        int id;
-        FramePhase phase;
-        std::function<void()> handler;
-    };
-    std::vector<PhaseHandler> handlers;
-    int nextHandlerId = 1;
+    std::array<ListenerList<>, static_cast<size_t>(FramePhase::Render) + 1> phaseHandlers;
+    std::vector<Subscription> installedHandlers;
     bool isAppPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

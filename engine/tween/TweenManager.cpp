@@ -40,7 +40,7 @@ TweenManager& TweenManager::Install(Runtime& runtime)
     manager->runtime = &runtime;
     current = manager.get();
     // The handler holds the manager, so it lives exactly as long as the runtime's handlers.
-    runtime.AddPhaseHandler(FramePhase::Tweens, [manager] { manager->Advance(Time::DeltaTime(), Time::FrameCount()); });
+    runtime.InstallPhaseHandler(FramePhase::Tweens, [manager] { manager->Advance(Time::DeltaTime(), Time::FrameCount()); });
     return *manager;
 }
 

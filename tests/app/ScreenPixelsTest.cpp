@@ -1,5 +1,6 @@
 // The game's own screens drawn by the software back end with and without the scaled copies it keeps,
-// and with and without the backdrop pictures the renderer keeps, must be the same, pixel for pixel:
+// with and without the backdrop pictures the renderer keeps, and drawn whole or only where they
+// changed, must be the same, pixel for pixel:
 // the gallery of every kind of art, the dream board and the village.
 
 #include "app/RegisterTypes.h"
@@ -140,6 +141,31 @@ TEST_P(ScreenPixelsTest, AKeptBackdropDrawsTheSamePixelsAsDrawingEverything)
         ASSERT_NE(whole, nullptr);
         EXPECT_GE(backdropItems, screen.backdropItems) << screen.scene;
         EXPECT_EQ(CountDifferentPixels(*kept, *whole), 0) << screen.scene;
+    });
+}
+
+// Three seconds of play (generators pulse, the village's characters breathe) drawn only where the
+// frames changed end on the very pixels of drawing the last frame whole.
+TEST_P(ScreenPixelsTest, FramesDrawnOnlyWhereTheyChangedEndAsTheWholeFrame)
+{
+    const ScreenCase& screen = GetParam();
+    WithSettledScreen(screen, [&](Engine::SdlRenderDevice& device, Engine::Runtime& runtime) {
+        Engine::Renderer renderer(device);
+        renderer.RenderFrame();
+        int partial = 0;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            runtime.StepFrame();
+            renderer.RenderFrame();
+            partial += renderer.WasLastFrameDrawn() && renderer.GetLastFrameStats().isPartial;
+        }
+        const auto parts = device.CaptureFrame(); // what the partial frames left on the output
+        const auto whole = renderer.CaptureFrame();
+        ASSERT_NE(parts, nullptr);
+        ASSERT_NE(whole, nullptr);
+        if (screen.startMode[0] != '\0') {
+            EXPECT_GT(partial, 0) << screen.scene << " " << screen.startMode;
+        }
+        EXPECT_EQ(CountDifferentPixels(*parts, *whole), 0) << screen.scene << " " << screen.startMode;
     });
 }
 

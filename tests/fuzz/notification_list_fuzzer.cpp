@@ -56,11 +56,12 @@ struct Fixture {
     LocalDateTime now = *LocalDateTime::Parse("2026-06-01T10:00:00");
     LocalDateTime farFuture = *LocalDateTime::Parse("9999-12-31T23:59:59");
     std::vector<std::string> lines; // warnings and errors of the current run
+    Engine::Subscription logSink;
 
     Fixture()
     {
         Engine::Log::SetStderrEnabled(false);
-        Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view message) {
+        logSink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view message) {
             if (level != Engine::LogLevel::Info)
                 lines.emplace_back(message);
         });

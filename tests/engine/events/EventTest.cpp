@@ -2,6 +2,8 @@
 
 #include "support/RuntimeFixture.h"
 
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +55,41 @@ TEST(EventTest, RemoveAllListenersKeepsAuthoredOnes)
     EXPECT_FALSE(subscription.IsConnected());
     EXPECT_EQ(event.AuthoredListenerCount(), 1u);
     EXPECT_EQ(event.RuntimeListenerCount(), 0u);
+}
+
+// The log's sinks and a frame phase's handlers are listener lists too: held by a subscription, gone
+// with it, and never called once removed, even by a call already under way.
+TEST(SubscriptionTest, LogSinksAndPhaseHandlersLiveAsLongAsTheirSubscription)
+{
+    std::vector<std::string> seen;
+    Engine::Subscription later;
+    {
+        const Engine::LogCapture quiet;
+        const Engine::Subscription first = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view message) {
+            seen.push_back("first " + std::string(message));
+            later.Reset();
+        });
+        later = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view message) {
+            seen.push_back("later " + std::string(message));
+        });
+        Engine::Log::Warning("one");
+        EXPECT_FALSE(later.IsConnected());
+    }
+    Engine::Log::Info("after the scope");
+    EXPECT_THAT(seen, ::testing::ElementsAre("first one"));
+
+    Engine::Runtime runtime;
+    std::vector<std::string> phases;
+    Engine::Subscription second;
+    Engine::Subscription first = runtime.AddPhaseHandler(Engine::FramePhase::LateUpdate, [&] {
+        phases.push_back("first");
+        second.Reset();
+    });
+    second = runtime.AddPhaseHandler(Engine::FramePhase::LateUpdate, [&] { phases.push_back("second"); });
+    runtime.StepFrame();
+    first.Reset();
+    runtime.StepFrame();
+    EXPECT_THAT(phases, ::testing::ElementsAre("first"));
 }
 
 TEST(SubscriptionTest, LeavingScopeResettingOrAssigningOverDisconnects)

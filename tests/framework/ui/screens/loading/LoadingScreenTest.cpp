@@ -111,7 +111,7 @@ TEST_F(LoadingScreenTest, TheLoadedSceneReplacesTheLoadingScene)
     // What the label shows at the end of each frame's own work, while the loading scene lives.
     std::vector<std::string> shown;
     Engine::Ref<Engine::Label> label(screen.text.Get());
-    GetRuntime().AddPhaseHandler(Engine::FramePhase::LateUpdate, [&] {
+    const Engine::Subscription recording = GetRuntime().AddPhaseHandler(Engine::FramePhase::LateUpdate, [&] {
         if (label)
             shown.push_back(label->GetText());
     });
