@@ -23,6 +23,7 @@
 #include "game/merge/Supply.h"
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
+#include "game/GameTextKeys.h"
 
 #include <algorithm>
 #include <limits>
@@ -210,10 +211,10 @@ void MergeTutorial::Chapter1()
 {
     chapter = 1;
     SetHoleMaskCollider();
-    SetContinueHintText("tap_to_continue");
+    SetContinueHintText(GameTextKeys::TapToContinue);
     UpdateWriterCallback([this] { ShowContinueHint(true); });
     UpdateContinueButtonCallback("Chapter2", [this] { Chapter2(); });
-    WriteLocalized("tutorial_welcome");
+    WriteLocalized(GameTextKeys::TutorialWelcome);
 }
 
 void MergeTutorial::Chapter2()
@@ -221,7 +222,7 @@ void MergeTutorial::Chapter2()
     chapter = 2;
     ShowContinueHint(false);
     UpdateWriterCallback({});
-    WriteLocalized("tutorial_pull_to_merge");
+    WriteLocalized(GameTextKeys::TutorialPullToMerge);
     const bool hasPair = HasFirstMergePair();
     SwitchItems([this](const Resource& item) {
         return item.holderTileIndex == firstMergeTileA || item.holderTileIndex == firstMergeTileB;
@@ -253,7 +254,7 @@ void MergeTutorial::Chapter3(Resource* created)
 Engine::Routine MergeTutorial::Chapter3Sequence()
 {
     ShowContinueHint(false);
-    WriteLocalized("great_exclamation");
+    WriteLocalized(GameTextKeys::GreatExclamation);
     co_await Engine::WaitSeconds{ 1.0 };
     MoveHole(HoleSpot::OrderSlot, 1.0);
     HideTextBox(true);
@@ -265,7 +266,7 @@ Engine::Routine MergeTutorial::Chapter3Sequence()
     co_await Engine::WaitSeconds{ 0.5 };
     UpdateWriterCallback([this] { ShowContinueHint(true); });
     UpdateContinueButtonCallback("Chapter4", [this] { Chapter4(); });
-    WriteLocalized("tutorial_quest_introduction");
+    WriteLocalized(GameTextKeys::TutorialQuestIntroduction);
     if (Engine::SceneObject* pointer = arrow.Get()) {
         pointer->SetActive(true);
         MoveArrowQuest();
@@ -294,7 +295,7 @@ Engine::Routine MergeTutorial::Chapter4Sequence()
     ShowTextBox();
     co_await Engine::WaitSeconds{ 0.5 };
     UpdateWriterCallback({});
-    WriteLocalized("tutorial_create_to_fulfill_quest");
+    WriteLocalized(GameTextKeys::TutorialCreateToFulfillQuest);
     const MergeQuestSlot* slot = nullptr;
     if (const MergeQuestManager* quests = questManager.Get(); quests && !quests->slots.empty())
         slot = quests->slots.front().Get();
@@ -338,7 +339,7 @@ Engine::Routine MergeTutorial::Chapter5Sequence()
         MoveArrowQuest();
     }
     Engine::Log::Info(BoardMessages::TutorialOrderAdvice);
-    WriteLocalized("tutorial_click_on_quest");
+    WriteLocalized(GameTextKeys::TutorialClickOnQuest);
     isChapter5Running = false;
 }
 
@@ -357,7 +358,7 @@ void MergeTutorial::Chapter6()
     ShowTextBox([this] {
         UpdateWriterCallback([this] { ShowContinueHint(true); });
         UpdateContinueButtonCallback("Chapter7", [this] { Chapter7(); });
-        WriteLocalized("tutorial_quest_completed");
+        WriteLocalized(GameTextKeys::TutorialQuestCompleted);
     });
 }
 
@@ -391,7 +392,7 @@ Engine::Routine MergeTutorial::Chapter7Sequence()
     SetHoleMaskCollider();
     MoveArrowHome();
     UpdateWriterCallback({});
-    WriteLocalized("tutorial_go_back_to_castle");
+    WriteLocalized(GameTextKeys::TutorialGoBackToCastle);
 }
 
 void MergeTutorial::Chapter8()
@@ -420,7 +421,7 @@ Engine::Routine MergeTutorial::Chapter8Sequence()
     SetHoleMaskCollider();
     UpdateWriterCallback([this] { ShowContinueHint(true); });
     UpdateContinueButtonCallback("Chapter9", [this] { Chapter9(); });
-    WriteLocalized("tutorial_shadow_introduction_1");
+    WriteLocalized(GameTextKeys::TutorialShadowIntroduction1);
     MoveArrowShadowObject();
 }
 
@@ -429,7 +430,7 @@ void MergeTutorial::Chapter9()
     chapter = 9;
     ShowContinueHint(false);
     UpdateWriterCallback([this] { Chapter10(); });
-    WriteLocalized("tutorial_shadow_introduction_2");
+    WriteLocalized(GameTextKeys::TutorialShadowIntroduction2);
 }
 
 void MergeTutorial::Chapter10()
@@ -498,7 +499,7 @@ Engine::Routine MergeTutorial::Chapter11Sequence()
     co_await Engine::WaitSeconds{ 1.0 };
     SetHoleMaskCollider();
     UpdateWriterCallback({});
-    WriteLocalized("tutorial_supply_introduction");
+    WriteLocalized(GameTextKeys::TutorialSupplyIntroduction);
     if (Supply* supply = supplyButton.Get())
         supplyThrown = supply->onThrowOut.Subscribe([this] { Chapter12(); });
 }
@@ -520,7 +521,7 @@ Engine::Routine MergeTutorial::Chapter12Sequence()
     ShrinkArrow(0.5, false, {});
     UpdateWriterCallback([this] { ShowContinueHint(true); });
     UpdateContinueButtonCallback("Chapter13", [this] { Chapter13(); });
-    WriteLocalized("tutorial_end_1");
+    WriteLocalized(GameTextKeys::TutorialEnd1);
 }
 
 void MergeTutorial::Chapter13()
@@ -529,8 +530,8 @@ void MergeTutorial::Chapter13()
     ShowContinueHint(false);
     // The text box keeps chapter 12's finished action, so the continue hint comes back when the
     // text is out, now saying how the tutorial ends.
-    WriteLocalized("tutorial_end_2");
-    SetContinueHintText("tutorial_end_3");
+    WriteLocalized(GameTextKeys::TutorialEnd2);
+    SetContinueHintText(GameTextKeys::TutorialEnd3);
     UpdateContinueButtonCallback("FinalChapter", [this] { FinalChapter(); });
 }
 

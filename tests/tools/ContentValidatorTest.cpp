@@ -120,6 +120,20 @@ void PrintTo(const BrokenCase& brokenCase, std::ostream* out) { *out << brokenCa
 
 class BrokenContentTest : public ContentValidatorTest, public ::testing::WithParamInterface<BrokenCase> {};
 
+// Takes the text out of every catalogue of the language.
+void RemoveText(ContentValidatorTest& test, const std::string& code, const std::string& key)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(test.root / "loca" / code))
+        test.Edit("loca/" + code + "/" + entry.path().filename().string(), [&](Json& catalogue) {
+            if (!catalogue.contains("items"))
+                return;
+            Json& items = catalogue["items"];
+            for (size_t i = items.size(); i-- > 0;)
+                if (items[i].value("locaKey", "") == key)
+                    items.erase(i);
+        });
+}
+
 Json& Step(Json& story, size_t quest, size_t step) { return story["chapters"][0]["quests"][quest]["steps"][step]; }
 Json& Quest(Json& story, size_t quest) { return story["chapters"][0]["quests"][quest]; }
 
@@ -203,6 +217,16 @@ const BrokenCase BrokenCases[] = {
           });
       },
       "story/check_story.json: /developerChapters/0/quests/0/steps/3/locaKey: expected \"check_nowhere\" in the English texts" },
+    // A text the game's code asks for (its key is in the code's list), missing in one language or in all.
+    { "CodeTextMissingInOneLanguage",
+      [](auto& test) { RemoveText(test, "es", "tutorial_welcome"); },
+      "loca/es/collection.json: /: expected \"tutorial_welcome\" in the Spanish texts (the game's code shows it)" },
+    { "CodeTextMissingEverywhere",
+      [](auto& test) {
+          for (const char* code : { "en", "de", "es" })
+              RemoveText(test, code, "merge_levelup_level");
+      },
+      "loca/de/collection.json: /: expected \"merge_levelup_level\" in the German texts (the game's code shows it)" },
     { "FileThatIsNotJson",
       [](auto& test) { std::ofstream(test.root / "story/check_mira.json") << "{ \"type\": \"QuestCharacterDefinition\", "; },
       "story/check_mira.json" },

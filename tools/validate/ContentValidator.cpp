@@ -3,6 +3,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadError.h"
 #include "engine/core/Log.h"
+#include "framework/localization/FrameworkTextKeys.h"
+#include "game/GameTextKeys.h"
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +123,7 @@ public:
                 CheckCollection(node);
         }
         CheckLanguagesAgree();
+        CheckCodeTexts();
         Engine::ContentLibrary::SetCurrent(previous);
 
         std::sort(report.problems.begin(), report.problems.end(), [](const auto& a, const auto& b) {
@@ -293,6 +296,20 @@ private:
             }
         }
         report.summary.texts = static_cast<int>(texts["en"].size());
+    }
+
+    // The texts the code looks up by key (the lists the code names them in): each in every language.
+    // A missing one is reported at that language's collection, as no content file names it.
+    void CheckCodeTexts()
+    {
+        std::vector<std::string> keys(Modules::Framework::Localization::FrameworkTextKeys::All.begin(),
+                                      Modules::Framework::Localization::FrameworkTextKeys::All.end());
+        keys.insert(keys.end(), Modules::Game::GameTextKeys::All.begin(), Modules::Game::GameTextKeys::All.end());
+        for (const std::string& key : keys)
+            for (const LanguageInfo& language : Languages)
+                if (!texts[language.code].count(key))
+                    Problem({ std::string("loca/") + language.code + "/collection.json", "" },
+                            "\"" + key + "\" in the " + language.name + " texts (the game's code shows it)");
     }
 
     // --- checks that hold in every file ---------------------------------------------------------

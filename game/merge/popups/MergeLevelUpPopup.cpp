@@ -6,9 +6,11 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeLevelDefinitions.h"
+#include "game/GameTextKeys.h"
 
 namespace Framework::UI::Popups::MergeLevelUp {
 
+using Modules::Game::GameTextKeys;
 using Modules::Game::Merge::MergeGameManager;
 
 void MergeLevelUpPopup::Init(std::shared_ptr<PopupArgs> args)
@@ -32,7 +34,7 @@ void MergeLevelUpPopup::OnStart()
         label->SetText(std::to_string(GetCoinReward()));
     if (Engine::Label* label = levelText.Get()) {
         const auto* localization = GetScene().FindFirst<Modules::Framework::Localization::LocalizationManager>();
-        std::string text = localization ? localization->GetLoca("merge_levelup_level") : "{level}";
+        std::string text = localization ? localization->GetLoca(GameTextKeys::LevelUpLevel) : "{level}";
         constexpr std::string_view Placeholder = "{level}";
         if (const size_t at = text.find(Placeholder); at != std::string::npos)
             text.replace(at, Placeholder.size(), std::to_string(reachedLevel));

@@ -9,6 +9,7 @@
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeQuest.h"
 #include "game/merge/ResourceClass.h"
+#include "game/GameTextKeys.h"
 
 namespace Modules::Game::UI::Popups {
 
@@ -28,7 +29,7 @@ void MergeQuestCompletePopup::OnStart()
         label->SetText(std::to_string(completedQuest->givenDreamPoints));
     if (Engine::Label* label = tapToContinueText.Get())
         if (const auto* localization = GetScene().FindFirst<Framework::Localization::LocalizationManager>())
-            label->SetText(localization->GetLoca("tap_to_continue"));
+            label->SetText(localization->GetLoca(GameTextKeys::TapToContinue));
     if (Engine::Label* label = questRequiredAmoutText.Get())
         label->SetText(std::to_string(completedQuest->requiredAmount));
     if (Engine::Image* icon = questIcon.Get())

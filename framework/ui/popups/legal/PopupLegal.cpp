@@ -8,8 +8,11 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/widgets/CheckButton.h"
 #include "framework/ui/widgets/StateButton.h"
+#include "framework/localization/FrameworkTextKeys.h"
 
 namespace Framework::UI::Popups::Legal {
+
+using Modules::Framework::Localization::FrameworkTextKeys;
 
 namespace {
 
@@ -31,14 +34,14 @@ void PopupLegal::OnStart()
     gameModeManager = scene.FindFirst<Modules::Framework::GameModes::GameModeManager>();
 
     if (Engine::Label* title = titleText.Get())
-        title->SetText(GetLoca("legal_title"));
+        title->SetText(GetLoca(FrameworkTextKeys::LegalTitle));
     if (Engine::Label* note = noteText.Get()) {
         const auto* legal = legalManager.Get();
-        note->SetText(FillInAddresses(GetLoca("legal_note"), legal ? legal->GetTermsOfServiceUrl() : "",
+        note->SetText(FillInAddresses(GetLoca(FrameworkTextKeys::LegalNote), legal ? legal->GetTermsOfServiceUrl() : "",
                                       legal ? legal->GetPrivacyUrl() : ""));
     }
     if (auto* button = stateButton.Get())
-        button->SetText(GetLoca("legal_button"));
+        button->SetText(GetLoca(FrameworkTextKeys::LegalButton));
     if (auto* box = checkButton.Get()) {
         box->SetChecked(false);
         OnUncheck();

@@ -6,8 +6,11 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/ui/widgets/TabView.h"
+#include "framework/localization/FrameworkTextKeys.h"
 
 namespace Framework::UI::Popups::Settings {
+
+constexpr const char* TitleKey = Modules::Framework::Localization::FrameworkTextKeys::SettingsTitle;
 
 void SettingsPopup::OnStart()
 {
@@ -29,7 +32,7 @@ void SettingsPopup::UpdateTitle()
 {
     if (Engine::Label* title = titleText.Get()) {
         const auto* localization = localizationManager.Get();
-        title->SetText(localization ? localization->GetLoca("settings_title") : "settings_title");
+        title->SetText(localization ? localization->GetLoca(TitleKey) : TitleKey);
     }
 }
 

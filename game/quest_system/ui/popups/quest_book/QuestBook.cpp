@@ -20,6 +20,7 @@
 #include "game/quest_system/ui/popups/quest_book/QuestBookPageItem.h"
 #include "game/quest_system/ui/popups/quest_book/QuestBookPopup.h"
 #include "game/quest_system/ui/popups/quest_book/QuestChapterPage.h"
+#include "game/GameTextKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,8 +149,8 @@ void QuestBookPage::OnStart()
     questManager = GetScene().FindFirst<QuestManager>();
     questStateManager = GetScene().FindFirst<Managers::QuestStateManager>();
     if (const LocalizationManager* loca = localizationManager.Get()) {
-        SetLabel(titleText, loca->GetLoca("questbook_page_title"));
-        SetLabel(emptyText, loca->GetLoca("questbook_page_empty"));
+        SetLabel(titleText, loca->GetLoca(GameTextKeys::QuestBookPageTitle));
+        SetLabel(emptyText, loca->GetLoca(GameTextKeys::QuestBookPageEmpty));
     }
     int listed = 0;
     if (const QuestManager* quests = questManager.Get(); quests && pageItemPrefab && !pageItemPrefab->roots.empty()) {
