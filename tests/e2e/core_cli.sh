@@ -89,4 +89,10 @@ head -c 4096 /dev/urandom > "$garbage"
 ls "$work/garbage/" | grep -q 'save.db.corrupt-' || fail "damaged save was not moved aside"
 grep -q '^\[error\]' "$work/garbage.log" || fail "damaged save: no error logged"
 
+# A headless run opens no sound device, so the sound library and the many decoders it brings are
+# never loaded: the loader's own report lists every library it starts.
+libraries=$(LD_DEBUG=libs "$game" --headless --frames 1 --store :memory: 2>&1 >/dev/null | grep 'calling init:')
+printf '%s' "$libraries" | grep -q 'libSDL2-2.0' || fail "no library report from the loader"
+printf '%s' "$libraries" | grep -q 'SDL2_mixer' && fail "a headless run loaded SDL_mixer"
+
 finish "core command line: all checks passed"
