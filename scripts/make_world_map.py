@@ -577,7 +577,7 @@ WAYPOINTS = [
     ("well", -8.2, -6.1), ("bench", -4.3, -4.4), ("gate", 0.8, -7.4), ("house", -10.2, -3.6), ("lantern", -8.8, -3.4),
     ("courtyard", -6.4, -4.6), ("bridge", -5.0, 1.4), ("bridge_north", -5.0, 5.9), ("garden_bed", -11.4, 7.2),
     ("scarecrow", -1.8, 8.7), ("orchard", 7.6, 9.2), ("garden", 2.0, 7.2), ("bakery", 13.2, -3.6), ("stage", 12.4, -7.2),
-    ("stall", 8.4, -5.2), ("square", 11.0, -4.6), ("fountain", 10.6, -3.1),
+    ("stall", 8.4, -5.2), ("square", 11.0, -4.6), ("fountain", 14.4, -4.4),
 ]
 
 

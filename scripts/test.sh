@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Lanternbrook and runs every test. With CI=true (or --all) it also builds and tests the
-# sanitizer build and runs each fuzz target briefly.
+# sanitizer build, runs each fuzz target briefly, and builds the browser version and plays it
+# through in headless Chromium (scripts/web.sh --test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -33,4 +34,8 @@ run_preset werror
 if [ "$all" = true ]; then
   run_preset sanitize
   if [ -f scripts/fuzz.sh ]; then bash scripts/fuzz.sh --smoke; fi
+  echo "== web build and smoke test"
+  web_start=$SECONDS
+  bash scripts/web.sh --test
+  echo "== web: $((SECONDS - web_start)) s"
 fi

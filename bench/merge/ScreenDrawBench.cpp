@@ -160,6 +160,8 @@ void WithSettledScreen(benchmark::State& state, const ScreenCase& screen, Measur
         state.counters["items"] = stats.items;
         state.counters["drawCalls"] = stats.drawCalls;
         state.counters["triangles"] = stats.triangles;
+        state.counters["redrawnPixels"] = static_cast<double>(stats.redrawnPixels);
+        state.counters["backdropItems"] = stats.backdropItems;
     }
     Engine::SpriteFactory::Current().Clear();
 }
@@ -179,7 +181,6 @@ void BM_MergeScreenDrawSoftware1280x720(benchmark::State& state)
             renderer.Invalidate();
             renderer.RenderFrame();
         }
-        state.counters["backdropItems"] = renderer.GetLastFrameStats().backdropItems;
     });
 }
 BENCHMARK(BM_MergeScreenDrawSoftware1280x720)

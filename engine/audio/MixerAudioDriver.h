@@ -8,7 +8,7 @@
 namespace Engine {
 
 // Sound through SDL_mixer: sounds as chunks on mixing channels, music as the one music stream. Both
-// are read from WAV files built in memory.
+// are read from WAV files built in memory. The library is loaded when the driver opens.
 class MixerAudioDriver : public AudioDriver {
 public:
     // Opens the audio device; null (and a log line saying why) when there is none.
@@ -30,6 +30,7 @@ public:
     void SetPaused(bool isPaused) override;
 
 private:
+    struct Mixer; // the library's functions, loaded on opening
     struct Clips;
     // Only Open makes drivers: one that exists has an open device.
     struct OpenKey {
@@ -37,10 +38,10 @@ private:
     };
 
 public:
-    explicit MixerAudioDriver(OpenKey);
+    MixerAudioDriver(OpenKey, std::unique_ptr<Mixer> mixer);
 
 private:
-
+    std::unique_ptr<Mixer> mixer; // declared first: the clips need it to go
     std::unique_ptr<Clips> clips;
     bool ownsAudioSubsystem = false;
 };

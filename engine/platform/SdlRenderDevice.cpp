@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace Engine {
 
@@ -139,18 +140,21 @@ void SdlRenderDevice::ApplyClip()
     }
 }
 
-void SdlRenderDevice::PresentArea(const PixelRect& area)
+void SdlRenderDevice::PresentAreas(std::span<const PixelRect> areas)
 {
-    // SDL's software renderer on a window draws into the window's own pixels; only the changed part
-    // of them needs to go to the screen.
+    // SDL's software renderer on a window draws into the window's own pixels; only the changed parts
+    // of them need to go to the screen.
     SDL_Window* window = isSoftware ? SDL_RenderGetWindow(renderer) : nullptr;
-    if (!window) {
+    if (!window || areas.empty()) {
         SDL_RenderPresent(renderer);
         return;
     }
     SDL_RenderFlush(renderer);
-    const SDL_Rect rect{ area.x, area.y, area.width, area.height };
-    if (SDL_UpdateWindowSurfaceRects(window, &rect, 1) != 0)
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const PixelRect& area : areas)
+        rects.push_back({ area.x, area.y, area.width, area.height });
+    if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0)
         SDL_RenderPresent(renderer);
 }
 

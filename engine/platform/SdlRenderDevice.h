@@ -28,7 +28,7 @@ public:
     std::shared_ptr<Texture> CaptureFrame() override;
     bool KeepsFrame() const override { return isSoftware; }
     void SetDamage(const std::optional<PixelRect>& area) override;
-    void PresentArea(const PixelRect& area) override;
+    void PresentAreas(std::span<const PixelRect> areas) override;
     int CreateLayer() override;
     bool SetDrawTarget(int layer) override;
     void CopyLayer(int layer, const PixelRect& area) override;

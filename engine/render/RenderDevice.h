@@ -62,8 +62,8 @@ public:
     // Limits the following clears and draws on the output (never in layers) to an area, on top of
     // any clip; absent: the whole output.
     virtual void SetDamage(const std::optional<PixelRect>& /*area*/) {}
-    // Shows the frame when only `area` of it was drawn anew.
-    virtual void PresentArea(const PixelRect& /*area*/) { Present(); }
+    // Shows the frame when only these areas of it were drawn anew.
+    virtual void PresentAreas(std::span<const PixelRect> /*areas*/) { Present(); }
 
     // Reads back what has been drawn since BeginFrame; null when the device draws nothing.
     virtual std::shared_ptr<Texture> CaptureFrame() = 0;

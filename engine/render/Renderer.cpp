@@ -137,19 +137,17 @@ bool Renderer::RenderFrame()
     if (!wasLastFrameDrawn)
         return false;
     // Where the device still shows the last frame, only what changed is drawn again.
-    std::optional<PixelRect> damage;
-    if (isPartialRedrawEnabled && device.KeepsFrame() && snapshot.HasSameView(cameras, view)) {
-        damage = FindDamage(cameras);
-        if (damage && (damage->width <= 0 || damage->height <= 0)) {
-            // What changed shows nowhere (it lies outside every view).
-            snapshot.Store(drawList, cameras, view);
-            wasLastFrameDrawn = false;
-            return false;
-        }
+    const bool isPartial = isPartialRedrawEnabled && device.KeepsFrame() && snapshot.HasSameView(cameras, view) &&
+                           FindDamage(cameras, damageAreas);
+    if (isPartial && damageAreas.empty()) {
+        // What changed shows nowhere (it lies outside every view).
+        snapshot.Store(drawList, cameras, view);
+        wasLastFrameDrawn = false;
+        return false;
     }
-    DrawCollected(cameras, damage);
-    if (damage)
-        device.PresentArea(*damage);
+    DrawCollected(cameras, isPartial ? std::span<const PixelRect>(damageAreas) : std::span<const PixelRect>());
+    if (isPartial)
+        device.PresentAreas(damageAreas);
     else
         device.Present();
     snapshot.Store(drawList, cameras, view);
@@ -163,8 +161,8 @@ void Renderer::SetPartialRedrawEnabled(bool enabled)
     snapshot.Reset();
 }
 
-template <class Visit>
-void Renderer::ForEachPlace(const DrawItem& item, const std::vector<MeshVertex>& vertices, Visit place) const
+template <class Filter, class Visit>
+void Renderer::ForEachPlace(const DrawItem& item, const std::vector<MeshVertex>& vertices, Filter filter, Visit place) const
 {
     const glm::vec2 pixelScale = glm::vec2(device.GetPixelSize()) / Screen::GetSize();
     for (const DrawPlace& where : places) {
@@ -174,6 +172,8 @@ void Renderer::ForEachPlace(const DrawItem& item, const std::vector<MeshVertex>&
         } else if (item.space != DrawSpace::Overlay) {
             continue;
         }
+        if (!filter(where.toDevice))
+            continue;
         Rect bounds = DeviceBounds(item, where.toDevice, vertices);
         Rect limit = where.viewport;
         if (item.hasClip) {
@@ -189,8 +189,9 @@ void Renderer::ForEachPlace(const DrawItem& item, const std::vector<MeshVertex>&
     }
 }
 
-std::optional<PixelRect> Renderer::FindDamage(const std::vector<Camera*>& cameras)
+bool Renderer::FindDamage(const std::vector<Camera*>& cameras, std::vector<PixelRect>& areas)
 {
+    areas.clear();
     const glm::vec2 pixelSize = glm::vec2(device.GetPixelSize());
     const glm::vec2 pixelScale = pixelSize / Screen::GetSize();
     places.clear();
@@ -203,55 +204,109 @@ std::optional<PixelRect> Renderer::FindDamage(const std::vector<Camera*>& camera
     }
     places.push_back({ nullptr, OverlayToDevice(pixelScale), Rect{ 0.0f, 0.0f, pixelSize.x, pixelSize.y } });
 
-    snapshot.FindChangedItems(drawList, changedNow, changedBefore);
-    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    const auto grow = [&](const Rect& bounds, const glm::mat4&) {
-        low = glm::min(low, bounds.Min());
-        high = glm::max(high, bounds.Max());
+    // Every place where a changed item is now or was, gathered into a few areas: neighbours are
+    // drawn as one, and when there are too many the two that join at the least cost are joined.
+    constexpr size_t MaxAreas = 4;
+    constexpr float Near = 8.0f;
+    std::vector<Rect>& parts = damageParts;
+    parts.clear();
+    const auto touch = [&](const Rect& a, const Rect& b) {
+        return a.x - Near < b.XMax() && b.x - Near < a.XMax() && a.y - Near < b.YMax() && b.y - Near < a.YMax();
     };
+    const auto join = [](const Rect& a, const Rect& b) { return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max())); };
+    const auto add = [&](const Rect& bounds, const glm::mat4&) {
+        for (Rect& part : parts)
+            if (touch(part, bounds)) {
+                part = join(part, bounds);
+                return;
+            }
+        parts.push_back(bounds);
+    };
+    snapshot.FindChangedItems(drawList, changedNow, changedBefore);
+    const auto everywhere = [](const glm::mat4&) { return true; };
     for (int index : changedNow)
-        ForEachPlace(drawList.GetItems()[static_cast<size_t>(index)], drawList.GetVertices(), grow);
+        ForEachPlace(drawList.GetItems()[static_cast<size_t>(index)], drawList.GetVertices(), everywhere, add);
     for (int index : changedBefore)
-        ForEachPlace(snapshot.GetItems()[static_cast<size_t>(index)], snapshot.GetVertices(), grow);
-    if (low.x > high.x)
-        return PixelRect{}; // nothing that changed shows
+        ForEachPlace(snapshot.GetItems()[static_cast<size_t>(index)], snapshot.GetVertices(), everywhere, add);
+    if (parts.empty())
+        return true; // nothing that changed shows
+    const auto joinTouching = [&] {
+        bool hasJoined = false;
+        for (size_t a = 0; a < parts.size(); ++a)
+            for (size_t b = a + 1; b < parts.size();) {
+                if (touch(parts[a], parts[b])) {
+                    parts[a] = join(parts[a], parts[b]);
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
+                    hasJoined = true;
+                    b = a + 1;
+                } else {
+                    ++b;
+                }
+            }
+        while (parts.size() > MaxAreas) {
+            size_t bestA = 0, bestB = 1;
+            float bestGrowth = std::numeric_limits<float>::max();
+            for (size_t a = 0; a < parts.size(); ++a)
+                for (size_t b = a + 1; b < parts.size(); ++b) {
+                    const Rect joined = join(parts[a], parts[b]);
+                    const float growth = joined.width * joined.height - parts[a].width * parts[a].height - parts[b].width * parts[b].height;
+                    if (growth < bestGrowth) {
+                        bestGrowth = growth;
+                        bestA = a;
+                        bestB = b;
+                    }
+                }
+            parts[bestA] = join(parts[bestA], parts[bestB]);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
+            hasJoined = true;
+        }
+        return hasJoined;
+    };
 
-    // A stretched picture that the area cuts is taken in whole; that may reach others, so again.
+    // A stretched picture that an area cuts is taken into it whole; that may reach others or join
+    // areas, so again until nothing grows.
     const auto& items = drawList.GetItems();
-    bool hasGrown = true;
-    for (int pass = 0; hasGrown; ++pass) {
-        if (pass == 4)
-            return std::nullopt;
-        hasGrown = false;
+    bool hasChanged = true;
+    for (int pass = 0; hasChanged; ++pass) {
+        if (pass == 6)
+            return false;
+        hasChanged = joinTouching();
         for (const DrawItem& item : items) {
             if (!item.texture || item.IsMesh() || item.texture->IsUniform())
                 continue;
-            ForEachPlace(item, drawList.GetVertices(), [&](const Rect& bounds, const glm::mat4& toDevice) {
-                const bool isInside = bounds.x >= low.x && bounds.y >= low.y && bounds.XMax() <= high.x && bounds.YMax() <= high.y;
-                const bool isOutside = bounds.XMax() <= low.x || bounds.x >= high.x || bounds.YMax() <= low.y || bounds.y >= high.y;
-                if (isInside || isOutside)
-                    return;
-                const glm::mat4 matrix = toDevice * item.matrix;
-                const bool isUpright = std::abs(matrix[0][1]) < 1e-4f && std::abs(matrix[1][0]) < 1e-4f;
-                const float width = std::abs(item.rect.width * matrix[0][0]), height = std::abs(item.rect.height * matrix[1][1]);
-                const float sourceWidth = std::abs(item.uv.width) * static_cast<float>(item.texture->GetWidth());
-                const float sourceHeight = std::abs(item.uv.height) * static_cast<float>(item.texture->GetHeight());
-                if (!isUpright || (std::abs(width - sourceWidth) < 0.5f && std::abs(height - sourceHeight) < 0.5f))
-                    return;
-                low = glm::min(low, bounds.Min());
-                high = glm::max(high, bounds.Max());
-                hasGrown = true;
+            const float sourceWidth = std::abs(item.uv.width) * static_cast<float>(item.texture->GetWidth());
+            const float sourceHeight = std::abs(item.uv.height) * static_cast<float>(item.texture->GetHeight());
+            // Only stretched upright pictures (the rest is drawn the same whatever cuts it).
+            const auto isStretched = [&](const glm::mat4& toDevice) {
+                const glm::vec2 alongX = glm::vec2(toDevice * item.matrix[0]), alongY = glm::vec2(toDevice * item.matrix[1]);
+                const bool isUpright = std::abs(alongX.y) < 1e-4f && std::abs(alongY.x) < 1e-4f;
+                const float width = std::abs(item.rect.width * alongX.x), height = std::abs(item.rect.height * alongY.y);
+                return isUpright && (std::abs(width - sourceWidth) >= 0.5f || std::abs(height - sourceHeight) >= 0.5f);
+            };
+            ForEachPlace(item, drawList.GetVertices(), isStretched, [&](const Rect& bounds, const glm::mat4&) {
+                for (Rect& part : parts) {
+                    const bool isInside = bounds.x >= part.x && bounds.y >= part.y && bounds.XMax() <= part.XMax() && bounds.YMax() <= part.YMax();
+                    const bool isOutside = bounds.XMax() <= part.x || bounds.x >= part.XMax() || bounds.YMax() <= part.y || bounds.y >= part.YMax();
+                    if (!isInside && !isOutside) {
+                        part = join(part, bounds);
+                        hasChanged = true;
+                    }
+                }
             });
         }
     }
     const glm::ivec2 size = device.GetPixelSize();
-    const int x0 = std::max(0, static_cast<int>(std::floor(low.x))), y0 = std::max(0, static_cast<int>(std::floor(low.y)));
-    const int x1 = std::min(size.x, static_cast<int>(std::ceil(high.x))), y1 = std::min(size.y, static_cast<int>(std::ceil(high.y)));
-    const PixelRect area{ x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0) };
+    int64_t pixels = 0;
+    for (const Rect& part : parts) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(part.x))), y0 = std::max(0, static_cast<int>(std::floor(part.y)));
+        const int x1 = std::min(size.x, static_cast<int>(std::ceil(part.XMax()))), y1 = std::min(size.y, static_cast<int>(std::ceil(part.YMax())));
+        if (x1 <= x0 || y1 <= y0)
+            continue;
+        areas.push_back({ x0, y0, x1 - x0, y1 - y0 });
+        pixels += static_cast<int64_t>(x1 - x0) * (y1 - y0);
+    }
     // Most of the output: drawing it all costs no more and shows in one go.
-    if (static_cast<int64_t>(area.width) * area.height * 2 > static_cast<int64_t>(size.x) * size.y)
-        return std::nullopt;
-    return area;
+    return pixels * 2 <= static_cast<int64_t>(size.x) * size.y;
 }
 
 FrameSnapshot::View Renderer::GetView() const { return { Screen::GetSize(), device.GetPixelSize(), backgroundColor }; }
@@ -324,21 +379,31 @@ bool Renderer::FindScreenCover()
 void Renderer::DrawFrame()
 {
     CollectItems();
-    DrawCollected(Camera::GetAllCameras(), std::nullopt);
+    DrawCollected(Camera::GetAllCameras(), {});
 }
 
-void Renderer::DrawCollected(const std::vector<Camera*>& cameras, const std::optional<PixelRect>& damage)
+void Renderer::DrawCollected(const std::vector<Camera*>& cameras, std::span<const PixelRect> areas)
 {
     stats = {};
     ++drawnFrameCount;
     device.BeginFrame();
-    device.SetDamage(damage);
-    cullArea = damage;
-    stats.isPartial = damage.has_value();
-    stats.redrawnArea = damage.value_or(PixelRect{ 0, 0, device.GetPixelSize().x, device.GetPixelSize().y });
-    DrawCollectedItems(cameras);
+    const glm::ivec2 size = device.GetPixelSize();
+    stats.isPartial = !areas.empty();
+    if (areas.empty()) {
+        stats.redrawnPixels = static_cast<int64_t>(size.x) * size.y;
+        DrawCollectedItems(cameras);
+    }
+    // Each area is a frame of its own on the device, kept to that area.
+    for (const PixelRect& area : areas) {
+        device.SetDamage(area);
+        cullArea = area;
+        stats.redrawnPixels += static_cast<int64_t>(area.width) * area.height;
+        DrawCollectedItems(cameras);
+    }
     device.SetDamage(std::nullopt);
     cullArea.reset();
+    // Cameras that did not draw this frame forget their order.
+    std::erase_if(cameraOrders, [&](const CameraOrder& entry) { return entry.frame != drawnFrameCount; });
 }
 
 void Renderer::DrawCollectedItems(const std::vector<Camera*>& cameras)
@@ -375,6 +440,33 @@ void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
         return;
     ++stats.cameras;
 
+    cameraViewport = viewport;
+    const glm::mat4 toDevice =
+        glm::scale(glm::mat4(1.0f), glm::vec3(pixelScale, 1.0f)) * camera.GetWorldToScreenMatrix();
+    // Sorted once a frame, however many areas of it are drawn.
+    auto found = std::find_if(cameraOrders.begin(), cameraOrders.end(),
+                              [&](const CameraOrder& entry) { return entry.camera == camera.GetId(); });
+    if (found == cameraOrders.end()) {
+        cameraOrders.emplace_back();
+        found = cameraOrders.end() - 1;
+        found->camera = camera.GetId();
+    }
+    CameraOrder& sorted = *found;
+    if (sorted.frame != drawnFrameCount) {
+        sorted.frame = drawnFrameCount;
+        SortForCamera(camera, toDevice, sorted);
+    }
+    if (!sorted.backdrop.empty() && DrawBackdrop(camera, viewport, toDevice, sorted.backdrop)) {
+        DrawSorted(sorted.rest, toDevice);
+        return;
+    }
+    if (camera.GetClearFlags() == CameraClearFlags::SolidColor)
+        device.Clear(camera.GetBackgroundColor(), viewport);
+    DrawSorted(sorted.order, toDevice);
+}
+
+void Renderer::SortForCamera(const Camera& camera, const glm::mat4& toDevice, CameraOrder& sorted)
+{
     const glm::mat4 view = camera.GetViewMatrix();
     const auto& items = drawList.GetItems();
     sortScratch.clear();
@@ -395,46 +487,40 @@ void Renderer::DrawCamera(const Camera& camera, const glm::vec2& pixelScale)
             return a.depth > b.depth;
         return a.index < b.index;
     });
-    orderScratch.clear();
+    sorted.order.clear();
     for (const SortEntry& entry : sortScratch)
-        orderScratch.push_back(entry.index);
+        sorted.order.push_back(entry.index);
 
-    cameraViewport = viewport;
-    const glm::mat4 toDevice =
-        glm::scale(glm::mat4(1.0f), glm::vec3(pixelScale, 1.0f)) * camera.GetWorldToScreenMatrix();
     // The backdrop: the clear and the backdrop items that can be drawn before everything else,
     // kept in a picture when the camera paints its whole viewport itself (a camera drawing over
     // others has nothing of its own to keep). A backdrop item may go ahead of items sorted before it
     // that it does not touch on the screen, as drawing the two in either order gives the same
     // pixels (the board's tiles and the controls beside the board); the first one that touches an
     // item it would pass ends the backdrop, and it and all later ones are drawn in their place.
-    backdropScratch.clear();
-    restScratch.clear();
+    sorted.backdrop.clear();
+    sorted.rest.clear();
     passedBounds.clear();
     bool isBackdropOpen = isBackdropCacheEnabled && camera.GetClearFlags() == CameraClearFlags::SolidColor;
-    for (int index : orderScratch) {
+    for (int index : sorted.order) {
         const DrawItem& item = items[static_cast<size_t>(index)];
         if (!isBackdropOpen) {
-            restScratch.push_back(index);
+            sorted.rest.push_back(index);
+            continue;
+        }
+        if (item.isBackdrop && passedBounds.empty()) {
+            sorted.backdrop.push_back(index);
             continue;
         }
         const Rect bounds = DeviceBounds(item, toDevice);
         if (item.isBackdrop && std::none_of(passedBounds.begin(), passedBounds.end(),
                                             [&](const Rect& passed) { return passed.Overlaps(bounds); })) {
-            backdropScratch.push_back(index);
+            sorted.backdrop.push_back(index);
             continue;
         }
         isBackdropOpen = !item.isBackdrop;
         passedBounds.push_back(bounds);
-        restScratch.push_back(index);
+        sorted.rest.push_back(index);
     }
-    if (!backdropScratch.empty() && DrawBackdrop(camera, viewport, toDevice, backdropScratch)) {
-        DrawSorted(restScratch, toDevice);
-        return;
-    }
-    if (camera.GetClearFlags() == CameraClearFlags::SolidColor)
-        device.Clear(camera.GetBackgroundColor(), viewport);
-    DrawSorted(orderScratch, toDevice);
 }
 
 Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) const
@@ -444,10 +530,13 @@ Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice) con
 
 Rect Renderer::DeviceBounds(const DrawItem& item, const glm::mat4& toDevice, const std::vector<MeshVertex>& vertices)
 {
-    const glm::mat4 matrix = toDevice * item.matrix;
+    // Local frames are flat (z = 0) and the views orthographic: where a local point lands on the
+    // device is its x and y along two device directions from a device origin.
+    const glm::vec2 alongX = glm::vec2(toDevice * item.matrix[0]), alongY = glm::vec2(toDevice * item.matrix[1]);
+    const glm::vec2 origin = glm::vec2(toDevice * item.matrix[3]);
     glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     const auto add = [&](const glm::vec2& local) {
-        const glm::vec2 point = glm::vec2(matrix * glm::vec4(local, 0.0f, 1.0f));
+        const glm::vec2 point = origin + alongX * local.x + alongY * local.y;
         low = glm::min(low, point);
         high = glm::max(high, point);
     };

@@ -24,9 +24,9 @@ struct RenderStats {
     int drawCalls = 0; // device calls; consecutive items of one texture and clip share one
     int backdropItems = 0;    // items shown from a kept backdrop picture instead of being drawn
     int backdropsRedrawn = 0; // kept backdrop pictures drawn anew
-    // Only part of the frame was drawn and shown: the area that changed (device pixels).
+    // Only part of the frame was drawn and shown: the areas that changed.
     bool isPartial = false;
-    PixelRect redrawnArea;
+    int64_t redrawnPixels = 0; // device pixels drawn anew
 };
 
 // Draws a frame: asks every registered Drawable for its items, then for each live camera in depth
@@ -83,16 +83,19 @@ public:
 
 private:
     void DrawFrame();
-    void DrawCollected(const std::vector<Camera*>& cameras, const std::optional<PixelRect>& damage);
+    // Draws the frame, or with `areas` only those parts of it (each a frame of its own, kept to it).
+    void DrawCollected(const std::vector<Camera*>& cameras, std::span<const PixelRect> areas);
     void DrawCollectedItems(const std::vector<Camera*>& cameras);
-    // The area of the output that differs from the frame on the screen, grown so that no stretched
-    // picture is cut by it (SDL stretches a cut picture from a rounded part of its source, which
-    // would not give the same pixels); absent when it is most of the output anyway.
-    std::optional<PixelRect> FindDamage(const std::vector<Camera*>& cameras);
+    // The few areas of the output that differ from the frame on the screen, grown so that no
+    // stretched picture is cut by one (SDL stretches a cut picture from a rounded part of its
+    // source, which would not give the same pixels); none when nothing that changed shows. False
+    // when they make up most of the output anyway (then the whole frame is drawn).
+    bool FindDamage(const std::vector<Camera*>& cameras, std::vector<PixelRect>& areas);
     // Calls `place` with every area (device pixels, cut to the viewport and the item's clip) where
-    // an item shows: once per camera that draws it, or once on the overlay.
-    template <class Visit>
-    void ForEachPlace(const DrawItem& item, const std::vector<MeshVertex>& vertices, Visit place) const;
+    // an item shows: once per camera that draws it, or once on the overlay; `filter` says by the
+    // place's device matrix whether to look there at all.
+    template <class Filter, class Visit>
+    void ForEachPlace(const DrawItem& item, const std::vector<MeshVertex>& vertices, Filter filter, Visit place) const;
     void CollectItems();
     FrameSnapshot::View GetView() const;
     void DrawCamera(const Camera& camera, const glm::vec2& pixelScale);
@@ -139,6 +142,18 @@ private:
         Rect viewport;
     };
     std::vector<DrawPlace> places;
+    // A camera's items of this frame in drawing order, and split into its backdrop and the rest.
+    struct CameraOrder {
+        ObjectId camera;
+        int64_t frame = -1; // drawnFrameCount when sorted
+        std::vector<int> order;
+        std::vector<int> backdrop;
+        std::vector<int> rest;
+    };
+    void SortForCamera(const Camera& camera, const glm::mat4& toDevice, CameraOrder& sorted);
+    std::vector<CameraOrder> cameraOrders;
+    std::vector<PixelRect> damageAreas;
+    std::vector<Rect> damageParts;
     std::vector<int> changedNow;
     std::vector<int> changedBefore;
     std::vector<BackdropCache> backdrops; // one per camera that has a backdrop
@@ -151,8 +166,6 @@ private:
     };
     std::vector<SortEntry> sortScratch;
     std::vector<int> orderScratch;
-    std::vector<int> backdropScratch;
-    std::vector<int> restScratch;
     std::vector<int> overlayScratch; // the overlay items drawn this frame, in order
     std::vector<Rect> passedBounds;
     std::vector<DeviceVertex> batchVertices;

@@ -282,9 +282,18 @@ PaintedShape PaintRoundedBox(const ShapeParams& params, float defaultRadius, con
     const Style style = ReadStyle(params, defaultFill, static_cast<float>(std::min(size.x, size.y)));
     const int pad = ShadowPad(style);
     const glm::vec2 half = extent * 0.5f;
+    // Well inside the border (half a pixel of smoothing plus a margin) the edge and border coverages
+    // are exactly 1, so a fill without a gradient is one colour there: worked out once, and used
+    // as it is where nothing shows through it (no shadow, or an opaque surface).
+    constexpr float SaturatedBeyond = 0.75f;
+    const float deepInside = -(style.borderWidth + SaturatedBeyond);
+    const Premul interior = ShadeStyled(-1.0e6f, 0.0f, [] { return 0.0f; }, style);
+    const bool isInteriorOneColour = !style.fillTo && (!style.hasShadow || interior.a >= 1.0f);
     PaintedShape painted = Rasterize(size, pad, [=](glm::vec2 p) {
         const glm::vec2 centred = p - half;
         const float d = SdRoundRect(centred, half, radius);
+        if (isInteriorOneColour && d < deepInside)
+            return interior;
         const auto shadowDistance = [&] { return SdRoundRect(centred - style.shadowOffset, half, radius); };
         return ShadeStyled(d, p.y / extent.y, shadowDistance, style);
     });
@@ -305,8 +314,9 @@ PaintedShape PaintGradient(const ShapeParams& params)
         params.error = "'dir' must be v or h: " + direction;
     const glm::vec2 extent = glm::vec2(size);
     const glm::vec2 half = extent * 0.5f;
+    const bool isHorizontal = direction == "h";
     PaintedShape painted = Rasterize(size, 0, [=](glm::vec2 p) {
-        const float t = direction == "h" ? p.x / extent.x : p.y / extent.y;
+        const float t = isHorizontal ? p.x / extent.x : p.y / extent.y;
         const float coverage = radius > 0.0f ? Coverage(SdRoundRect(p - half, half, radius)) : 1.0f;
         return Premul::Of(Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f)), coverage);
     });

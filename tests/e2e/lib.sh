@@ -5,11 +5,15 @@
 # gives the scripts one way to report:
 #   fail MESSAGE   counts a failed check and says what went wrong; the script goes on.
 #   finish MESSAGE ends the script: MESSAGE and exit 0 when every check passed, else the count and 1.
+#   text_has TEXT GREP-ARGS...  whether TEXT has a line that grep matches. Use it rather than
+#                  `printf ... | grep -q`: grep -q leaves at its first match, and under pipefail the
+#                  writer's broken pipe would fail the check when the machine is busy.
 set -uo pipefail
 game=$1 source=$2 storetool=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+text_has() { local text=$1; shift; grep -q "$@" <<< "$text"; }
 finish() {
   if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"

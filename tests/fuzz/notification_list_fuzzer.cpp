@@ -65,8 +65,21 @@ struct Fixture {
             if (level != Engine::LogLevel::Info)
                 lines.emplace_back(message);
         });
-        folder = std::filesystem::temp_directory_path() / ("lanternbrook-notification-fuzz-" + std::to_string(::getpid()));
+        // Every change of the list is flushed to disk: in memory (where there is a tmpfs) that costs
+        // nothing, so the fuzzer tries many more inputs.
+        std::error_code error;
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+        folder = base / ("lanternbrook-notification-fuzz-" + std::to_string(::getpid()));
         file = folder / "notifications.json";
+        // The fixture is never destroyed (see LLVMFuzzerTestOneInput); its folder goes at exit.
+        static std::filesystem::path folderAtExit;
+        folderAtExit = folder;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folderAtExit, ignored);
+        });
     }
 
     void Reset()
@@ -91,6 +104,7 @@ struct Fixture {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Never destroyed: the log may still call the fixture's sink while other statics go at exit.
     static Fixture& fixture = *new Fixture;
     const std::string text(reinterpret_cast<const char*>(data), size);
     fixture.Reset();

@@ -86,7 +86,7 @@ protected:
             const Engine::RenderStats& stats = renderer->GetLastFrameStats();
             if (stats.isPartial) {
                 ++partial;
-                EXPECT_LT(stats.redrawnArea.width * stats.redrawnArea.height, 320 * 180 / 2);
+                EXPECT_LT(stats.redrawnPixels, 320 * 180 / 2);
             }
         }
         return partial;
@@ -113,6 +113,29 @@ TEST_F(PartialRedrawTest, FramesDrawnWhereTheyChangedLookLikeFramesDrawnWhole)
         ASSERT_NE(whole, nullptr);
         EXPECT_EQ(CountDifferentPixels(*parts, *whole), 0) << areScaledCopiesEnabled;
     }
+}
+
+TEST_F(PartialRedrawTest, ChangesFarApartAreDrawnAsAreasOfTheirOwn)
+{
+    if (!display)
+        GTEST_SKIP() << "no offscreen display";
+    // Two items breathe in opposite corners: the pixels between them are left alone.
+    auto& other = AddSprite("Other", "emoji:⭐", { 130.0f, -70.0f, 0.0f }, { 16.0f, 16.0f }, 10);
+    mover->GetTransform().SetLocalPosition({ -130.0f, 70.0f, 0.0f });
+    Step();
+    renderer->RenderFrame();
+    for (int frame = 0; frame < 6; ++frame) {
+        const float size = frame % 2 ? 16.0f : 18.0f;
+        other.SetSize({ size, size });
+        mover->SetSize({ size + 1.0f, size + 1.0f });
+        Step();
+        ASSERT_TRUE(renderer->RenderFrame());
+        EXPECT_TRUE(renderer->GetLastFrameStats().isPartial);
+        EXPECT_LT(renderer->GetLastFrameStats().redrawnPixels, 2 * 40 * 40);
+    }
+    const auto parts = display->GetDevice().CaptureFrame();
+    const auto whole = renderer->CaptureFrame();
+    EXPECT_EQ(CountDifferentPixels(*parts, *whole), 0);
 }
 
 TEST_F(PartialRedrawTest, AChangeOverMostOfTheScreenOrAnUncoveredWindowDrawsItWhole)
