@@ -23,6 +23,15 @@ finish() {
   exit 0
 }
 
+# $start: a fresh save's first seconds: the consent gate is accepted and Play is pressed on the title.
+start='frames 30
+wait 1
+tap-object ConsentBox
+tap-text Accept
+wait 1.5
+tap-text Play
+wait 1'
+
 # $intro: what a new player does after pressing Play on the title: the first chapter's start popup is tapped away, its intro (fades, the camera gliding to the
 # well while Tobin walks over and grumbles, three lines of dialogue, each tapped twice: once to show
 # the whole line, once to go on) is played through, and the player is home on the map.
