@@ -19,11 +19,8 @@
 // The game's own content folder is found above the benchmark program (or named by LB_CONTENT).
 
 #include "app/RegisterTypes.h"
-#include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -33,9 +30,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/tween/TweenManager.h"
 
 #include "bench/support/BenchContent.h"
+#include "bench/support/GameScreenRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,58 +45,7 @@
 
 namespace {
 
-// The game scene with the services the game installs around it, opened on one game mode as
-// `--start-mode ID` does, on the virtual clock.
-class GameScreenRun {
-public:
-    GameScreenRun(Engine::ContentLibrary& content, const std::string& mode, Engine::PreferenceStore& store)
-        : store(store), runtime(MakeOptions(mode))
-    {
-        Engine::ContentLibrary::SetCurrent(&content);
-        Engine::PreferenceStore::SetCurrent(&store);
-        Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse("2026-06-01T10:00:00"));
-        Engine::Audio::Initialize({ .useDevice = false });
-        Engine::Input::Install(runtime);
-        Engine::TweenManager::Install(runtime);
-        runtime.LoadScene(content, "game");
-    }
-    ~GameScreenRun()
-    {
-        runtime.Quit();
-        Engine::Input::Reset();
-        for (const auto& scene : runtime.GetScenes())
-            scene->DestroyAll();
-        Engine::Audio::Shutdown();
-        Engine::Calendar::UseSystemClock();
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        Engine::ContentLibrary::SetCurrent(nullptr);
-    }
-    GameScreenRun(const GameScreenRun&) = delete;
-    GameScreenRun& operator=(const GameScreenRun&) = delete;
-
-    Engine::Runtime& GetRuntime() { return runtime; }
-
-    bool IsShown(const std::string& objectName) const
-    {
-        for (const auto& scene : runtime.GetScenes())
-            if (const Engine::SceneObject* object = scene->FindObjectByName(objectName))
-                return object->IsActiveInHierarchy();
-        return false;
-    }
-
-private:
-    static Engine::RuntimeOptions MakeOptions(const std::string& mode)
-    {
-        Engine::RuntimeOptions options;
-        options.useVirtualClock = true;
-        options.frameTime = 1.0 / 60.0;
-        options.startModeId = mode;
-        return options;
-    }
-
-    Engine::PreferenceStore& store;
-    Engine::Runtime runtime;
-};
+using Bench::GameScreenRun;
 
 struct ScreenCase {
     const char* mode;

@@ -4,21 +4,14 @@
 // the whole frame anew, as a frame in which something on the screen moved.
 
 #include "app/RegisterTypes.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFactory.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
 #include "engine/store/MemoryPreferenceStore.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/tween/TweenManager.h"
 
 #include "bench/support/BenchContent.h"
+#include "bench/support/GameScreenRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,20 +36,10 @@ void BM_FrontScreenDrawSoftware1280x720(benchmark::State& state)
         store.SetInt("legal.tos", 1);
         store.SetInt("legal.privacy", 1);
     }
-    Engine::ContentLibrary::SetCurrent(opened.content.get());
-    Engine::PreferenceStore::SetCurrent(&store);
-    Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse("2026-06-01T10:00:00"));
-    Engine::Audio::Initialize({ .useDevice = false });
     {
         Engine::Renderer renderer(opened.display->GetDevice());
-        Engine::RuntimeOptions options;
-        options.useVirtualClock = true;
-        options.frameTime = 1.0 / 60.0;
-        Engine::Runtime runtime(options);
-        Engine::Input::Install(runtime);
-        Engine::TweenManager::Install(runtime);
-        runtime.LoadScene(*opened.content, "game");
-        runtime.StepFrames(3 * 60); // the screen has faded in
+        Bench::GameScreenRun run(*opened.content, "", store);
+        run.GetRuntime().StepFrames(3 * 60); // the screen has faded in
         renderer.RenderFrame();     // makes its sprites and label textures once
         for (auto _ : state) {
             renderer.Invalidate();
@@ -65,15 +48,7 @@ void BM_FrontScreenDrawSoftware1280x720(benchmark::State& state)
         const Engine::RenderStats& stats = renderer.GetLastFrameStats();
         state.counters["items"] = stats.items;
         state.counters["drawCalls"] = stats.drawCalls;
-        runtime.Quit();
-        Engine::Input::Reset();
-        for (const auto& scene : runtime.GetScenes())
-            scene->DestroyAll();
     }
-    Engine::Audio::Shutdown();
-    Engine::Calendar::UseSystemClock();
-    Engine::PreferenceStore::SetCurrent(nullptr);
-    Engine::ContentLibrary::SetCurrent(nullptr);
     Engine::SpriteFactory::Current().Clear();
 }
 BENCHMARK(BM_FrontScreenDrawSoftware1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
