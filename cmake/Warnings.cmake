@@ -15,6 +15,12 @@ target_compile_definitions(lb_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_E
 if(LB_SANITIZE)
   target_compile_options(lb_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)
+  # The sanitizers' checks hide from g++ what a variable holds, so it warns that values may be used
+  # uninitialized where they are not (std::regex's states, for one); the -Werror build, which
+  # compiles the same code without them, still reports those that are.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(lb_options INTERFACE -Wno-maybe-uninitialized)
+  endif()
   target_link_options(lb_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -40,9 +40,9 @@ apt_get() { "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 # --- packages ----------------------------------------------------------------------------------
 install_packages() {
   local packages=(
-    emscripten binaryen dpkg-dev ca-certificates cmake make ninja-build pkg-config xz-utils
+    emscripten binaryen build-essential dpkg-dev ca-certificates cmake make ninja-build pkg-config xz-utils
     nlohmann-json3-dev libglm-dev libcli11-dev
-    tcl python3 python3-fonttools python3-brotli
+    tcl python3 python3-fonttools
     fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra
     chromium
   )

@@ -19,6 +19,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
+#include "support/PixelCompare.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,8 @@
 
 namespace {
 
+using Testing::CountDifferentPixels;
+
 struct ScreenCase {
     const char* scene;
     const char* startMode;   // empty: the scene's own
@@ -36,17 +39,6 @@ struct ScreenCase {
 };
 
 class ScreenPixelsTest : public ::testing::TestWithParam<ScreenCase> {};
-
-int CountDifferentPixels(const Engine::Texture& a, const Engine::Texture& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-        return -1;
-    int differing = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            differing += a.ReadPixel(x, y) != b.ReadPixel(x, y);
-    return differing;
-}
 
 // Opens the screen on the offscreen display, settles it and hands over the renderer.
 template <class Check>

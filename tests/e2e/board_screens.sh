@@ -72,13 +72,7 @@ SCRIPT
     fail "$size, the board: $(tail -3 "$shots/board.log")"
 
   cat > "$shots/settings.txt" <<SCRIPT
-frames 30
-wait 1
-tap-object ConsentBox
-tap-text Accept
-wait 1.5
-tap-text Play
-wait 1
+$start
 $intro
 screenshot $shots/home.png
 tap-object SettingsButton

@@ -15,7 +15,7 @@ broken_run() {
   status=$?
   [ "$status" -eq 2 ] || fail "$name: exit code $status, expected 2"
   [ "$(printf '%s\n' "$output" | grep -c '^error: ')" -eq 1 ] || fail "$name: expected one error line, got: $output"
-  printf '%s' "$output" | grep -qF -- "$expected" || fail "$name: message lacks '$expected': $output"
+  text_has "$output" -F -- "$expected" || fail "$name: message lacks '$expected': $output"
 }
 
 broken_run invalid-json scenes/game.scene.json '{"objects": [' 'scenes/game.scene.json: /objects/0: expected valid JSON'
@@ -39,12 +39,12 @@ output=$("$game" --headless --frames 1 --store :memory: --content "$work/content
 output=$("$game" --headless --frames 30 --store :memory: --start-mode nosuch 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "unknown start mode: exit code $status, expected 2"
-printf '%s' "$output" | grep -q '^error: --start-mode: "nosuch" is not a game mode (the modes are .*merge' \
+text_has "$output" '^error: --start-mode: "nosuch" is not a game mode (the modes are .*merge' \
   || fail "unknown start mode: the known modes are not listed: $output"
 output=$("$game" --headless --frames 1 --store :memory: --content "$work/no-such-folder" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "missing content folder: exit code $status, expected 2"
-printf '%s' "$output" | grep -qF "error: the content folder '$work/no-such-folder' does not exist" \
+text_has "$output" -F "error: the content folder '$work/no-such-folder' does not exist" \
   || fail "missing content folder: the folder is not named: $output"
 
 # A save folder that does not exist yet is created.
@@ -58,7 +58,7 @@ touch "$work/plainfile"
 output=$("$game" --headless --frames 1 --store "$work/plainfile/save.db" 2>&1)
 status=$?
 [ "$status" -eq 2 ] || fail "unwritable save: exit code $status, expected 2"
-printf '%s' "$output" | grep -q 'error: ' || fail "unwritable save: no clear error: $output"
+text_has "$output" 'error: ' || fail "unwritable save: no clear error: $output"
 
 # A save path that is a symbolic link is refused, and what it points to is left alone.
 printf 'precious' > "$work/victim"
@@ -67,7 +67,7 @@ ln -sf "$work/victim" "$work/linked.db"
 output=$("$game" --headless --frames 1 --store "$work/linked.db" 2>&1)
 status=$?
 [ "$status" -eq 2 ] || fail "linked save: exit code $status, expected 2"
-printf '%s' "$output" | grep -q "^error: .*symbolic link" || fail "linked save: no clear error: $output"
+text_has "$output" "^error: .*symbolic link" || fail "linked save: no clear error: $output"
 [ "$(stat -c %a "$work/victim")" = "644" ] && [ "$(cat "$work/victim")" = "precious" ] || fail "linked save: the target changed"
 
 # --dump-store prints every key with its type and value as one JSON object.
@@ -86,13 +86,13 @@ garbage="$work/garbage/save.db"
 mkdir -p "$(dirname "$garbage")"
 head -c 4096 /dev/urandom > "$garbage"
 "$game" --headless --frames 1 --store "$garbage" >/dev/null 2>"$work/garbage.log" || fail "damaged save: game did not start"
-ls "$work/garbage/" | grep -q 'save.db.corrupt-' || fail "damaged save was not moved aside"
+text_has "$(ls "$work/garbage/")" 'save.db.corrupt-' || fail "damaged save was not moved aside"
 grep -q '^\[error\]' "$work/garbage.log" || fail "damaged save: no error logged"
 
 # A headless run opens no sound device, so the sound library and the many decoders it brings are
 # never loaded: the loader's own report lists every library it starts.
 libraries=$(LD_DEBUG=libs "$game" --headless --frames 1 --store :memory: 2>&1 >/dev/null | grep 'calling init:')
-printf '%s' "$libraries" | grep -q 'libSDL2-2.0' || fail "no library report from the loader"
-printf '%s' "$libraries" | grep -q 'SDL2_mixer' && fail "a headless run loaded SDL_mixer"
+text_has "$libraries" 'libSDL2-2.0' || fail "no library report from the loader"
+text_has "$libraries" 'SDL2_mixer' && fail "a headless run loaded SDL_mixer"
 
 finish "core command line: all checks passed"

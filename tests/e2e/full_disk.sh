@@ -15,6 +15,8 @@ unshare --mount --propagation private bash -s <<'INNER'
 set -uo pipefail
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# As in lib.sh: a here-string, not `printf | grep -q`, whose early exit breaks the writer's pipe.
+text_has() { local text=$1; shift; grep -q "$@" <<< "$text"; }
 disk="$work/disk"
 mount -t tmpfs -o size=1m tmpfs "$disk" || { echo "full disk: skipped (no tmpfs)"; exit 0; }
 save="$disk/save.db"
@@ -33,7 +35,7 @@ output=$("$game" --headless --frames 10 --store "$save" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "full at start: exit code $status, expected 2"
 [ "$(printf '%s\n' "$output" | grep -c '^error: ')" -eq 1 ] || fail "full at start: expected one error line: $output"
-printf '%s' "$output" | grep -q '^error: .*disk full' || fail "full at start: the cause is not named: $output"
+text_has "$output" '^error: .*disk full' || fail "full at start: the cause is not named: $output"
 
 # During play: the save opens, but no commit fits.
 fill_to 40
@@ -46,8 +48,8 @@ SCRIPT
 output=$("$game" --headless --store "$save" --script "$work/play.txt" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "full in play: exit code $status, expected 2"
-printf '%s' "$output" | grep -q '^error: script' && fail "full in play: the banner was not shown: $output"
-printf '%s' "$output" | grep -q '^error: progress could not be saved: disk full$' \
+text_has "$output" '^error: script' && fail "full in play: the banner was not shown: $output"
+text_has "$output" '^error: progress could not be saved: disk full$' \
   || fail "full in play: the last failed save is not reported: $output"
 
 # With room again the same save is used as ever.

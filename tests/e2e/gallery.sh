@@ -69,7 +69,7 @@ run_script() {
   status=$?
   [ "$status" -eq "$expected_status" ] || fail "$name: exit code $status, expected $expected_status: $output"
   if [ -n "$expected_message" ]; then
-    printf '%s' "$output" | grep -qF -- "$expected_message" || fail "$name: message lacks '$expected_message': $output"
+    text_has "$output" -F -- "$expected_message" || fail "$name: message lacks '$expected_message': $output"
   fi
 }
 

@@ -5,11 +5,15 @@
 # gives the scripts one way to report:
 #   fail MESSAGE   counts a failed check and says what went wrong; the script goes on.
 #   finish MESSAGE ends the script: MESSAGE and exit 0 when every check passed, else the count and 1.
+#   text_has TEXT GREP-ARGS...  whether TEXT has a line that grep matches. Use it rather than
+#                  `printf ... | grep -q`: grep -q leaves at its first match, and under pipefail the
+#                  writer's broken pipe would fail the check when the machine is busy.
 set -uo pipefail
 game=$1 source=$2 storetool=$3 work=$4
 rm -rf "$work"; mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+text_has() { local text=$1; shift; grep -q "$@" <<< "$text"; }
 finish() {
   if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
@@ -18,6 +22,15 @@ finish() {
   echo "$*"
   exit 0
 }
+
+# $start: a fresh save's first seconds: the consent gate is accepted and Play is pressed on the title.
+start='frames 30
+wait 1
+tap-object ConsentBox
+tap-text Accept
+wait 1.5
+tap-text Play
+wait 1'
 
 # $intro: what a new player does after pressing Play on the title: the first chapter's start popup is tapped away, its intro (fades, the camera gliding to the
 # well while Tobin walks over and grumbles, three lines of dialogue, each tapped twice: once to show

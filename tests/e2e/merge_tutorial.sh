@@ -11,13 +11,7 @@ play() {
   local name=$1 window=$2 dir="$work/$1"
   mkdir -p "$dir"
   cat > "$dir/play.txt" <<SCRIPT
-frames 30
-wait 1
-tap-object ConsentBox
-tap-text Accept
-wait 1.5
-tap-text Play
-wait 1
+$start
 $intro
 tap-text Dream
 wait 3

@@ -16,7 +16,7 @@ save="$work/save.db"
 
 # Too large to read: run with little memory, so that reading either input whole would fail on its own
 # (the sanitizer build reserves far more address space than it uses: there the allocator is capped).
-if ldd "$storetool" 2>/dev/null | grep -q libasan; then
+if text_has "$(ldd "$storetool" 2>/dev/null)" libasan; then
   memory_cap=":"
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}max_allocation_size_mb=400"
 else
@@ -29,7 +29,7 @@ refused() {
   status=$?
   [ "$status" -eq 2 ] || fail "$name: exit code $status, expected 2 ($output)"
   [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "$name: expected one line, got: $output"
-  printf '%s' "$output" | grep -q "^lanternbrook-store: cannot read '.*': larger than 64 MiB" \
+  text_has "$output" "^lanternbrook-store: cannot read '.*': larger than 64 MiB" \
     || fail "$name: no clear error: $output"
 }
 # A sparse file of 100 GiB, and one byte past the limit: refused by its size.

@@ -102,13 +102,7 @@ tap 640 650
 wait 1'
 
 cat > "$work/first.txt" <<SCRIPT
-frames 30
-wait 1
-tap-object ConsentBox
-tap-text Accept
-wait 1.5
-tap-text Play
-wait 1
+$start
 # A new player goes from the title straight into the first chapter.
 expect-mode quest
 expect-object ChapterStartPopup

@@ -6,13 +6,7 @@
 # with the second half.
 . "$(dirname "$0")/lib.sh"
 cat > "$work/play.txt" <<SCRIPT
-frames 30
-wait 1
-tap-object ConsentBox
-tap-text Accept
-wait 1.5
-tap-text Play
-wait 1
+$start
 $intro
 tap-text Dream
 wait 6

@@ -19,7 +19,7 @@ check_run() {
     || fail "$name: the game failed: $(tail -3 "$work/$name.log")"
   local listed; listed=$("$storetool" --store "$save" list)
   for key in $keys; do
-    printf '%s\n' "$listed" | grep -qF "$key.unreadable-20260601-" || fail "$name: no copy of $key kept: $listed"
+    text_has "$listed" -F "$key.unreadable-20260601-" || fail "$name: no copy of $key kept: $listed"
     grep -qF "[warning] Unreadable stored value of '$key'" "$work/$name.log" || fail "$name: no warning names $key"
   done
 }

@@ -91,13 +91,7 @@ tap 640 650
 wait 1'
 
 cat > "$work/first.txt" <<SCRIPT
-frames 30
-wait 1
-tap-object ConsentBox
-tap-text Accept
-wait 1.5
-tap-text Play
-wait 1
+$start
 expect-mode quest
 expect-no-object MainScreen
 expect-object ChapterStartPopup

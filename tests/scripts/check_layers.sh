@@ -30,7 +30,7 @@ for entry in "${cases[@]}"; do
   if output=$(bash "$check" "$work/planted" 2>&1); then
     fail "the planted include in $file passed"
   fi
-  grep -F "$file:" <<<"$output" | grep -qF ": $expected" || fail "no line naming $file and its header: $output"
+  grep -qF ": $expected" <<<"$(grep -F "$file:" <<<"$output")" || fail "no line naming $file and its header: $output"
   rm -rf "$work/planted"
 done
 echo "layer check: ok"

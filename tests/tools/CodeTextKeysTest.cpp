@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The texts the code looks up by key are listed in FrameworkTextKeys and GameTextKeys, which the
 // content checker holds every language to. These tests hold the code to the lists: were a key named
@@ -111,6 +114,59 @@ std::vector<std::filesystem::path> SourceFiles()
     return files;
 }
 
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+std::string_view TrimEnd(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Whether the code before a literal ends in a call that looks a text up by it: "GetLoca(" and the like.
+bool EndsInLookup(std::string_view before)
+{
+    before = TrimEnd(before);
+    if (before.empty() || before.back() != '(')
+        return false;
+    before = TrimEnd(before.substr(0, before.size() - 1));
+    for (std::string_view call : { "GetLoca", "FindLoca", "WriteLocalized", "SetContinueHintText" })
+        if (before.size() >= call.size() && before.substr(before.size() - call.size()) == call)
+            return true;
+    return false;
+}
+
+// Whether the code before a literal assigns it to a stored key's constant: "KeySound = ".
+bool EndsInStoredKey(std::string_view before)
+{
+    before = TrimEnd(before);
+    if (before.empty() || before.back() != '=')
+        return false;
+    before = TrimEnd(before.substr(0, before.size() - 1));
+    size_t start = before.size();
+    while (start > 0 && IsWordChar(before[start - 1]))
+        --start;
+    return before.substr(start).rfind("Key", 0) == 0;
+}
+
+// The names of the "static constexpr const char* Name = \"...\"" constants in a list header.
+std::vector<std::string> ConstantNames(const std::string& list)
+{
+    static constexpr std::string_view Prefix = "static constexpr const char* ";
+    std::vector<std::string> names;
+    for (size_t at = list.find(Prefix); at != std::string::npos; at = list.find(Prefix, at + 1)) {
+        size_t end = at + Prefix.size();
+        while (end < list.size() && IsWordChar(list[end]))
+            ++end;
+        if (end > at + Prefix.size() && list.compare(end, 4, " = \"") == 0)
+            names.push_back(list.substr(at + Prefix.size(), end - at - Prefix.size()));
+    }
+    return names;
+}
+
 bool IsListHeader(const std::filesystem::path& path)
 {
     for (const auto& header : ListHeaders)
@@ -126,11 +182,8 @@ TEST(CodeTextKeysTest, TheCodeNamesItsTextsOnlyThroughTheLists)
     std::set<std::string> listed(Modules::Framework::Localization::FrameworkTextKeys::All.begin(),
                                  Modules::Framework::Localization::FrameworkTextKeys::All.end());
     listed.insert(Modules::Game::GameTextKeys::All.begin(), Modules::Game::GameTextKeys::All.end());
-    // A call that looks a text up by a key written in place.
-    const std::regex lookup(R"((GetLoca|FindLoca|WriteLocalized|SetContinueHintText)\s*\(\s*$)");
     // The stored settings share their names with the texts of their labels: a stored key's constant
     // ("static constexpr const char* KeySound = ...") is not a text.
-    const std::regex storedKey(R"(\bKey\w*\s*=\s*$)");
     int files = 0;
     for (const auto& path : SourceFiles()) {
         if (IsListHeader(path))
@@ -138,10 +191,10 @@ TEST(CodeTextKeysTest, TheCodeNamesItsTextsOnlyThroughTheLists)
         ++files;
         for (const Literal& literal : Literals(ReadFile(path))) {
             const std::string where = std::filesystem::relative(path, Source).generic_string() + ":" + std::to_string(literal.line);
-            if (std::regex_search(literal.before, lookup))
+            if (EndsInLookup(literal.before))
                 ADD_FAILURE() << where << ": looks up the text \"" << literal.text
                               << "\" by a key written in place; name it in FrameworkTextKeys or GameTextKeys";
-            else if ((texts.count(literal.text) || listed.count(literal.text)) && !std::regex_search(literal.before, storedKey))
+            else if ((texts.count(literal.text) || listed.count(literal.text)) && !EndsInStoredKey(literal.before))
                 ADD_FAILURE() << where << ": names the text \"" << literal.text
                               << "\"; the code names its texts only through FrameworkTextKeys and GameTextKeys";
         }
@@ -156,14 +209,12 @@ TEST(CodeTextKeysTest, EveryListedKeyIsUsedByTheCode)
     for (const auto& path : SourceFiles())
         if (!IsListHeader(path))
             code += ReadFile(path);
-    const std::regex constant(R"(static constexpr const char\* (\w+) = ")");
     int constants = 0;
     for (const auto& header : ListHeaders) {
         const std::string list = ReadFile(header);
         const std::string type = header.stem().string();
-        for (auto it = std::sregex_iterator(list.begin(), list.end(), constant); it != std::sregex_iterator(); ++it) {
+        for (const std::string& name : ConstantNames(list)) {
             ++constants;
-            const std::string name = (*it)[1];
             EXPECT_NE(code.find(type + "::" + name), std::string::npos) << type << "::" << name << " is used nowhere";
         }
     }

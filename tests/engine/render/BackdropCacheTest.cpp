@@ -1,3 +1,4 @@
+#include "support/PixelCompare.h"
 #include "support/RuntimeFixture.h"
 
 #include "engine/platform/Display.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using Testing::CountDifferentPixels;
 
 // A camera keeps its backdrop (the background and the tilted tiles of a small board) in an offscreen
 // picture and copies it instead of drawing it again; what it shows must be the very pixels of
@@ -92,17 +95,6 @@ protected:
         auto frame = plain.CaptureFrame();
         EXPECT_EQ(plain.GetLastFrameStats().backdropItems, 0);
         return frame;
-    }
-
-    static int CountDifferentPixels(const Engine::Texture& a, const Engine::Texture& b)
-    {
-        if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-            return -1;
-        int differing = 0;
-        for (int y = 0; y < a.GetHeight(); ++y)
-            for (int x = 0; x < a.GetWidth(); ++x)
-                differing += a.ReadPixel(x, y) != b.ReadPixel(x, y);
-        return differing;
     }
 
     const Engine::RenderStats& Stats() const { return renderer->GetLastFrameStats(); }

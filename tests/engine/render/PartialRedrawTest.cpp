@@ -1,3 +1,4 @@
+#include "support/PixelCompare.h"
 #include "support/RuntimeFixture.h"
 
 #include "engine/platform/Display.h"
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace {
+
+using Testing::CountDifferentPixels;
 
 // A software target keeps its pixels from frame to frame, so only the area that changed is drawn
 // again; what it then shows must be the very pixels of drawing the frame whole.
@@ -67,15 +70,6 @@ protected:
         sprite.SetSize(size);
         sprite.SetSortingOrder(order);
         return sprite;
-    }
-
-    static int CountDifferentPixels(const Engine::Texture& a, const Engine::Texture& b)
-    {
-        int differing = 0;
-        for (int y = 0; y < a.GetHeight(); ++y)
-            for (int x = 0; x < a.GetWidth(); ++x)
-                differing += a.ReadPixel(x, y) != b.ReadPixel(x, y);
-        return differing;
     }
 
     // Moves the item across the stretched art frame by frame; tells how many frames were drawn in

@@ -1,3 +1,4 @@
+#include "support/PixelCompare.h"
 #include "support/RuntimeFixture.h"
 
 #include "engine/platform/Display.h"
@@ -79,12 +80,7 @@ TEST_F(ScaledCopyTest, KeptScaledCopiesDrawTheSamePixelsAsSdl)
     const auto kept = Draw(true);
     ASSERT_NE(kept, nullptr);
     EXPECT_GE(copiesKept, 3u); // the copies were used, so the comparison means something
-    ASSERT_EQ(plain->GetWidth(), kept->GetWidth());
-    int differing = 0;
-    for (int y = 0; y < plain->GetHeight(); ++y)
-        for (int x = 0; x < plain->GetWidth(); ++x)
-            differing += plain->ReadPixel(x, y) != kept->ReadPixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Testing::CountDifferentPixels(*plain, *kept), 0);
 }
 
 TEST_F(ScaledCopyTest, ArtZoomedFarBeyondTheScreenDrawsOnlyWhatShows)
