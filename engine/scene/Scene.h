@@ -159,6 +159,21 @@ private:
     std::vector<uint64_t> dueScratch;
     uint64_t nextRoutineId = 1;
     const RoutineEntry* runningRoutine = nullptr;
+
+    // For SceneObject::IsOfType: whether a component of the first type is one of the second, by the
+    // addresses of their type_info (a type with two such objects just has two entries).
+    struct TypePair {
+        const std::type_info* component;
+        const std::type_info* wanted;
+        bool operator==(const TypePair&) const = default;
+    };
+    struct TypePairHash {
+        size_t operator()(const TypePair& pair) const
+        {
+            return std::hash<const void*>()(pair.component) * 31u + std::hash<const void*>()(pair.wanted);
+        }
+    };
+    mutable std::unordered_map<TypePair, bool, TypePairHash> isOfType;
 };
 
 } // namespace Engine

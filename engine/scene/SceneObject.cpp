@@ -147,4 +147,12 @@ void SceneObject::RebuildChildViews()
         childViews.push_back(child.get());
 }
 
+bool SceneObject::IsOfType(const Component& component, const std::type_info& type, bool (*test)(const Component*)) const
+{
+    const auto [entry, isNew] = scene->isOfType.try_emplace(Scene::TypePair{ &typeid(component), &type }, false);
+    if (isNew)
+        entry->second = test(&component);
+    return entry->second;
+}
+
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -68,8 +69,8 @@ public:
     T* FindComponent() const
     {
         for (const auto& component : components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyRequested())
-                return typed;
+            if (IsOfType<T>(*component) && !component->IsDestroyRequested())
+                return dynamic_cast<T*>(component.get());
         return nullptr;
     }
 
@@ -114,11 +115,21 @@ private:
         if (!includeInactive && !isActiveInHierarchy)
             return;
         for (const auto& component : components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyRequested())
-                result.push_back(typed);
+            if (IsOfType<T>(*component) && !component->IsDestroyRequested())
+                result.push_back(dynamic_cast<T*>(component.get()));
         for (SceneObject* child : childViews)
             child->CollectComponents(result, includeInactive);
     }
+
+    // Whether the component is a T (its own type, or one derived from T). Scene-wide lookups ask this
+    // of every component of the scene, and a dynamic_cast that fails costs hundreds of instructions;
+    // the scene remembers the answer for each pair of types, as it never changes for a pair.
+    template <class T>
+    bool IsOfType(const Component& component) const
+    {
+        return IsOfType(component, typeid(T), [](const Component* candidate) { return dynamic_cast<const T*>(candidate) != nullptr; });
+    }
+    bool IsOfType(const Component& component, const std::type_info& type, bool (*test)(const Component*)) const;
 
     Component& Attach(std::unique_ptr<Component> component);
     // Recomputes the hierarchy flag of this subtree, collecting components that must be enabled or

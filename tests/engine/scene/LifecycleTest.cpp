@@ -184,6 +184,46 @@ TEST_F(LifecycleTest, LookupsSeeActiveObjectsInHierarchyOrder)
     EXPECT_THAT(GetScene().FindAll<Recorder>(), ElementsAre(&ra, &rb));
 }
 
+// A component base and an interface beside it, and a type with both, for lookups by base type.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    int volume = 1;
+};
+class Listener : public Component {
+public:
+    int ears = 2;
+};
+class Chatter final : public Listener, public Speaker {};
+class Mute : public Component {};
+
+TEST_F(LifecycleTest, LookupsFindComponentsByTheirOwnTypeAndTheirBasesAlike)
+{
+    // The scene remembers which component types are which; asking in every order and again must
+    // give what a dynamic_cast gives, including an interface beside the component base (at an
+    // offset from the object).
+    SceneObject& object = GetScene().CreateObject("o");
+    Mute& mute = object.AddComponent<Mute>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(object.FindComponent<Speaker>(), nullptr);
+        EXPECT_EQ(object.FindComponent<Mute>(), &mute);
+    }
+    Chatter& chatter = object.AddComponent<Chatter>();
+    SceneObject& child = GetScene().CreateObject("c", &object);
+    Listener& listener = child.AddComponent<Listener>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(object.FindComponent<Speaker>(), static_cast<Speaker*>(&chatter));
+        EXPECT_EQ(object.FindComponent<Speaker>()->volume, 1);
+        EXPECT_EQ(object.FindComponent<Listener>(), static_cast<Listener*>(&chatter));
+        EXPECT_EQ(object.FindComponent<Chatter>(), &chatter);
+        EXPECT_EQ(child.FindComponent<Speaker>(), nullptr);
+        EXPECT_THAT(GetScene().FindAll<Listener>(), ElementsAre(static_cast<Listener*>(&chatter), &listener));
+        EXPECT_THAT(GetScene().FindAll<Component>(), ElementsAre(&mute, static_cast<Component*>(&chatter), &listener));
+    }
+}
+
 TEST_F(LifecycleTest, DisablingInOnCreateSkipsEnable)
 {
     SceneObject& object = GetScene().CreateObject("a");

@@ -49,7 +49,9 @@ protected:
     int CountNamed(const std::string& name)
     {
         int count = 0;
-        std::vector<Engine::SceneObject*> open(GetScene().GetRoots().begin(), GetScene().GetRoots().end());
+        std::vector<Engine::SceneObject*> open;
+        for (Engine::SceneObject* root : GetScene().GetRoots())
+            open.push_back(root);
         while (!open.empty()) {
             Engine::SceneObject* object = open.back();
             open.pop_back();
