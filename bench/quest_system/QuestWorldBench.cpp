@@ -5,17 +5,14 @@
 
 #include "app/RegisterTypes.h"
 #include "bench/support/BenchContent.h"
-#include "engine/audio/Audio.h"
+#include "bench/support/GameScreenRun.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/MemoryPreferenceStore.h"
-#include "engine/tween/TweenManager.h"
 #include "framework/game_modes/GameModeBehaviour.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/ui/popups/PopupManager.h"
@@ -46,52 +43,26 @@ void RegisterOnce()
 // The game scene of a player who has begun the story, opened at home.
 class HomeRun {
 public:
-    explicit HomeRun(Engine::ContentLibrary& content) : runtime(MakeOptions())
+    explicit HomeRun(Engine::ContentLibrary& content)
     {
         store.SetString("questchapterstates", R"({"items":[{"chapterId":"chapter1","unlocked":true}]})");
         store.SetString("queststates", R"({"items":[{"questId":"c1_intro","unlocked":true,"complete":true},)"
                                        R"({"questId":"c1_rubble","unlocked":true}]})");
         store.SetString("currency_state", R"({"items":[{"currencyId":2,"amount":1000}]})");
-        Engine::ContentLibrary::SetCurrent(&content);
-        Engine::PreferenceStore::SetCurrent(&store);
-        Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse("2026-06-01T10:00:00"));
-        Engine::Audio::Initialize({ .useDevice = false });
-        Engine::Input::Install(runtime);
-        Engine::TweenManager::Install(runtime);
-        runtime.LoadScene(content, "game");
-        runtime.StepFrames(3 * 60);
-        for (const auto& loaded : runtime.GetScenes())
+        run = std::make_unique<Bench::GameScreenRun>(content, "main", store);
+        GetRuntime().StepFrames(3 * 60);
+        for (const auto& loaded : GetRuntime().GetScenes())
             if (loaded->FindFirst<Modules::Framework::GameModes::GameModeManager>())
                 scene = loaded.get();
     }
-    ~HomeRun()
-    {
-        runtime.Quit();
-        Engine::Input::Reset();
-        for (const auto& loaded : runtime.GetScenes())
-            loaded->DestroyAll();
-        Engine::Audio::Shutdown();
-        Engine::Calendar::UseSystemClock();
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        Engine::ContentLibrary::SetCurrent(nullptr);
-    }
-    HomeRun(const HomeRun&) = delete;
-    HomeRun& operator=(const HomeRun&) = delete;
 
-    Engine::Runtime runtime;
+    Engine::Runtime& GetRuntime() { return run->GetRuntime(); }
+
     Engine::Scene* scene = nullptr;
 
 private:
-    static Engine::RuntimeOptions MakeOptions()
-    {
-        Engine::RuntimeOptions options;
-        options.useVirtualClock = true;
-        options.frameTime = 1.0 / 60.0;
-        options.startModeId = "main";
-        return options;
-    }
-
     Engine::MemoryPreferenceStore store;
+    std::unique_ptr<Bench::GameScreenRun> run; // taken down before the store it plays on
 };
 
 std::unique_ptr<Engine::ContentLibrary> LoadContent()
@@ -120,18 +91,18 @@ void BM_OpenQuestBook(benchmark::State& state)
         constexpr int Frames = 3;
         for (auto _ : state) {
             const auto plainStart = Clock::now();
-            run.runtime.StepFrames(Frames);
+            run.GetRuntime().StepFrames(Frames);
             const auto plain = Clock::now() - plainStart;
             const auto openStart = Clock::now();
             popups->Show("questbook");
-            run.runtime.StepFrames(Frames);
+            run.GetRuntime().StepFrames(Frames);
             const auto open = Clock::now() - openStart;
             if (run.scene->FindAll<Modules::Game::QuestSystem::UI::Popups::QuestBook::QuestBookPageItem>().empty()) {
                 state.SkipWithError("the book lists no quest");
                 break;
             }
             popups->HideAll();
-            run.runtime.StepFrames(60); // slid out and destroyed, untimed
+            run.GetRuntime().StepFrames(60); // slid out and destroyed, untimed
             state.SetIterationTime(std::chrono::duration<double>(open - plain).count());
         }
     }
@@ -155,7 +126,7 @@ void BM_QuestModeFrameWithoutDrawing(benchmark::State& state)
             return;
         }
         modes->SwitchTo("quest", std::make_shared<Modules::Game::Modes::Quest::QuestGameModeArgs>("c1_rubble"));
-        run.runtime.StepFrames(30);
+        run.GetRuntime().StepFrames(30);
         auto* camera = scene->FindFirst<Modules::Game::WorldMap::Camera::WorldMapCameraQuest>();
         auto* characters = scene->FindFirst<Modules::Game::Character::Managers::CharacterManager>();
         auto* tobin = characters ? characters->FindById("tobin") : nullptr;
@@ -191,10 +162,10 @@ void BM_QuestModeFrameWithoutDrawing(benchmark::State& state)
         camera->MoveToTarget(stage, false);
         toStage = true;
         keep();
-        run.runtime.StepFrames(30);
+        run.GetRuntime().StepFrames(30);
         for (auto _ : state) {
             keep();
-            run.runtime.StepFrames(1);
+            run.GetRuntime().StepFrames(1);
         }
     }
     Engine::SpriteFactory::Current().Clear();

@@ -5,11 +5,8 @@
 // The game's own content folder is found above the benchmark program (or named by LB_CONTENT).
 
 #include "app/RegisterTypes.h"
-#include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMap.h"
 #include "engine/platform/Display.h"
@@ -20,13 +17,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/tween/TweenManager.h"
 #include "game/character/components/CharacterComponent.h"
 #include "game/world_map/camera/WorldMapCameraMain.h"
 #include "game/world_map/camera/activities/WorldMapCameraFreeMoveActivity.h"
 #include "game/world_map/components/WorldMapTileComponent.h"
 
 #include "bench/support/BenchContent.h"
+#include "bench/support/GameScreenRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,54 +48,26 @@ void RegisterOnce()
 // The game scene with the services the game installs around it, opened on the main mode.
 class MainModeRun {
 public:
-    explicit MainModeRun(Engine::ContentLibrary& content) : runtime(MakeOptions())
+    explicit MainModeRun(Engine::ContentLibrary& content)
     {
         // A player who has begun the story: the main mode shows home rather than the first chapter.
         store.SetString("questchapterstates", R"({"items":[{"chapterId":"chapter1","unlocked":true}]})");
-        Engine::ContentLibrary::SetCurrent(&content);
-        Engine::PreferenceStore::SetCurrent(&store);
-        Engine::Calendar::SetFixed(*Engine::LocalDateTime::Parse("2026-06-01T10:00:00"));
-        Engine::Audio::Initialize({ .useDevice = false });
-        Engine::Input::Install(runtime);
-        Engine::TweenManager::Install(runtime);
-        runtime.LoadScene(content, "game");
+        run = std::make_unique<Bench::GameScreenRun>(content, "main", store);
     }
-    ~MainModeRun()
-    {
-        runtime.Quit();
-        Engine::Input::Reset();
-        for (const auto& scene : runtime.GetScenes())
-            scene->DestroyAll();
-        Engine::Audio::Shutdown();
-        Engine::Calendar::UseSystemClock();
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        Engine::ContentLibrary::SetCurrent(nullptr);
-    }
-    MainModeRun(const MainModeRun&) = delete;
-    MainModeRun& operator=(const MainModeRun&) = delete;
 
-    Engine::Runtime& GetRuntime() { return runtime; }
+    Engine::Runtime& GetRuntime() { return run->GetRuntime(); }
 
-    Engine::Scene* FindMapScene() const
+    Engine::Scene* FindMapScene()
     {
-        for (const auto& scene : runtime.GetScenes())
+        for (const auto& scene : GetRuntime().GetScenes())
             if (const Engine::SceneObject* map = scene->FindObjectByName("WorldMap"); map && scene->FindObjectByName("MainScreen"))
                 return scene.get();
         return nullptr;
     }
 
 private:
-    static Engine::RuntimeOptions MakeOptions()
-    {
-        Engine::RuntimeOptions options;
-        options.useVirtualClock = true;
-        options.frameTime = 1.0 / 60.0;
-        options.startModeId = "main";
-        return options;
-    }
-
     Engine::MemoryPreferenceStore store;
-    Engine::Runtime runtime;
+    std::unique_ptr<Bench::GameScreenRun> run; // taken down before the store it plays on
 };
 
 // Keeps the four characters walking between far corners of the map and the camera gliding between
