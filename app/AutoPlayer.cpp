@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rect.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -15,10 +16,10 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "framework/ui/popups/legal/PopupLegal.h"
 #include "framework/ui/widgets/CheckButton.h"
+#include "framework/ui/widgets/SubmitButton.h"
 #include "game/merge/MergeQuest.h"
 #include "game/merge/MergeQuestSlot.h"
 #include "game/merge/MergeTutorial.h"
-#include "engine/render/Rect.h"
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
 #include "game/merge/Supply.h"
@@ -27,17 +28,16 @@
 #include "game/quest_system/data_objects/QuestChapterCollection.h"
 #include "game/quest_system/data_objects/QuestChapterDefinition.h"
 #include "game/quest_system/data_objects/QuestDefinition.h"
-#include "game/quest_system/managers/QuestChapterStateManager.h"
-#include "game/quest_system/managers/QuestStateManager.h"
-#include "game/quest_system/managers/QuestManager.h"
 #include "game/quest_system/data_objects/QuestExecutionContext.h"
+#include "game/quest_system/managers/QuestChapterStateManager.h"
+#include "game/quest_system/managers/QuestManager.h"
+#include "game/quest_system/managers/QuestStateManager.h"
 #include "game/quest_system/ui/popups/quest_book/QuestBookPageItem.h"
-#include "framework/ui/widgets/SubmitButton.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -479,7 +479,6 @@ bool AutoPlayer::DeliverOrder()
     return false;
 }
 
-
 bool AutoPlayer::Merge(const Engine::Rect* within)
 {
     TileManager* tiles = FindInScenes<TileManager>(runtime);
@@ -628,8 +627,7 @@ bool AutoPlayer::ThrowAway()
         const bool isTop = item.resourceClass && item.level >= item.resourceClass->GetTopLevel();
         if (isTop && (!victim || victim->item->level < victim->item->resourceClass->GetTopLevel())) {
             victim = &entry;
-        } else if (isFull && !isTop && (!victim || (victim->item->level < victim->item->resourceClass->GetTopLevel() &&
-                                                      item.level < victim->item->level))) {
+        } else if (isFull && !isTop && (!victim || (victim->item->level < victim->item->resourceClass->GetTopLevel() && item.level < victim->item->level))) {
             victim = &entry;
         }
     }

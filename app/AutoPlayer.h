@@ -26,7 +26,7 @@ struct AutoPlayStats {
     int merges = 0;
     int orders = 0;
     double simulatedSeconds = 0.0;
-    double waitingSeconds = 0.0; // time with nothing useful to do: every item busy, every order out of reach
+    double waitingSeconds = 0.0;     // time with nothing useful to do: every item busy, every order out of reach
     double longestWaitSeconds = 0.0; // the longest such stretch in one piece
 };
 
@@ -45,7 +45,9 @@ public:
     const AutoPlayStats& GetStats() const { return stats; }
 
 private:
-    enum class Outcome { Acted, Waiting, Finished };
+    enum class Outcome { Acted,
+                         Waiting,
+                         Finished };
 
     Outcome Think();
     Outcome PlayPopups();

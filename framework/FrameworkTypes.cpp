@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "framework/ServiceTypes.h"
 #include "framework/camera/CameraTypes.h"
 #include "framework/game_modes/GameModeBehaviour.h"
 #include "framework/game_modes/GameModeManager.h"
@@ -8,9 +9,8 @@
 #include "framework/game_state/GameStateComponent.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/game_state/SaveFailureBanner.h"
-#include "framework/ServiceTypes.h"
-#include "framework/ui/UiToolkitTypes.h"
 #include "framework/ui/FrameworkUiTypes.h"
+#include "framework/ui/UiToolkitTypes.h"
 
 namespace Modules::Framework {
 

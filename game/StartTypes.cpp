@@ -4,9 +4,9 @@
 #include "game/modes/legal/LegalGameMode.h"
 #include "game/modes/login/LoginGameMode.h"
 #include "game/modes/main/MainGameMode.h"
-#include "game/ui/screens/main/MainScreen.h"
 #include "game/ui/panels/coins/CoinsPanel.h"
 #include "game/ui/panels/dream_points/DreamPointsPanel.h"
+#include "game/ui/screens/main/MainScreen.h"
 
 namespace Modules::Game {
 

@@ -187,4 +187,3 @@ void BM_BoardSizedRecordRoundTrip(benchmark::State& state)
 BENCHMARK(BM_BoardSizedRecordRoundTrip)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

@@ -92,14 +92,12 @@ DecorationJournal MakeJournal(const std::vector<DecorationAsset*>& authored, int
     for (int i = 0; i < count; ++i) {
         DecorationJournalItem item;
         if (i % 40 == 0) {
-            item = { "placed_" + std::to_string(i), kinds[(i / 40) % 5], DecorationOperationType::Spawn, i % 3,
-                     { static_cast<float>(i % 13) - 6.0f, static_cast<float>(i % 7) - 3.0f }, "Placed" + std::to_string(i) };
+            item = { "placed_" + std::to_string(i), kinds[(i / 40) % 5], DecorationOperationType::Spawn, i % 3, { static_cast<float>(i % 13) - 6.0f, static_cast<float>(i % 7) - 3.0f }, "Placed" + std::to_string(i) };
         } else if (i % 40 == 39 && i > 200) {
             item = { "placed_" + std::to_string(i - 199), "", DecorationOperationType::Destroy, 0, { 0, 0 }, {} };
         } else {
             const DecorationAsset& target = *authored[static_cast<size_t>(i) % authored.size()];
-            item = { target.decorationId, target.decorationAssetId, DecorationOperationType::Change, i % 4,
-                     { target.GetPosition().x, target.GetPosition().y }, {} };
+            item = { target.decorationId, target.decorationAssetId, DecorationOperationType::Change, i % 4, { target.GetPosition().x, target.GetPosition().y }, {} };
         }
         journal.Add(std::move(item));
     }

@@ -38,7 +38,6 @@ namespace {
 
 constexpr const char* GalleryScene = "gallery";
 
-
 // Every sprite name in the gallery's own files: the scene, its popups and its animation clips.
 void CollectSpriteNames(const nlohmann::json& value, std::vector<std::string>& names)
 {

@@ -2,8 +2,8 @@
 // by the game's limited document reader, and by the JSON library alone for comparison. The two
 // should stay within a few percent of each other.
 
-#include "engine/json/JsonDocument.h"
 #include "bench/support/BenchContent.h"
+#include "engine/json/JsonDocument.h"
 
 #include <benchmark/benchmark.h>
 

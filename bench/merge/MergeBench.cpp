@@ -129,7 +129,8 @@ public:
     {
         sqlite3_open(path.string().c_str(), &db);
         sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr, nullptr);
+                         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT)",
+                     nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?, ?)", -1, &insert, nullptr);
     }
     ~BareCommit()
@@ -193,7 +194,8 @@ void BM_MergeBoardSaveAfterMerge(benchmark::State& state)
         saveSyncs += syncCounter.GetSyncs() - before;
         const std::vector<std::pair<std::string, std::string>> rows = {
             { "merge_game_state", bench.store->GetString("merge_game_state") },
-            { "currency_state", bench.store->GetString("currency_state") } };
+            { "currency_state", bench.store->GetString("currency_state") }
+        };
         const auto start = std::chrono::steady_clock::now();
         bare.Commit(rows);
         bareSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

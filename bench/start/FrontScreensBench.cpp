@@ -40,7 +40,7 @@ void BM_FrontScreenDrawSoftware1280x720(benchmark::State& state)
         Engine::Renderer renderer(opened.display->GetDevice());
         Bench::GameScreenRun run(*opened.content, "", store);
         run.GetRuntime().StepFrames(3 * 60); // the screen has faded in
-        renderer.RenderFrame();     // makes its sprites and label textures once
+        renderer.RenderFrame();              // makes its sprites and label textures once
         for (auto _ : state) {
             renderer.Invalidate();
             renderer.RenderFrame();

@@ -47,8 +47,7 @@ std::string MakeRecord(int seed)
     for (int index = 0; record.size() < 1000; ++index) {
         if (index > 0)
             record += ",";
-        record += "{\"id\":\"quest_" + std::to_string(seed * 100 + index) + "\",\"state\":" + std::to_string(index % 3)
-                + ",\"unlocked\":true}";
+        record += "{\"id\":\"quest_" + std::to_string(seed * 100 + index) + "\",\"state\":" + std::to_string(index % 3) + ",\"unlocked\":true}";
     }
     return record + "]}";
 }

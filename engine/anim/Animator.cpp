@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,7 +226,7 @@ bool Animator::TryTransitions()
             case AnimatorConditionMode::Trigger: passes = value.isSet; break;
             case AnimatorConditionMode::Equals:
                 passes = parameter.type == AnimatorParameterType::Float ? number == condition.threshold
-                                                                         : value.isSet == condition.value;
+                                                                        : value.isSet == condition.value;
                 break;
             case AnimatorConditionMode::Greater: passes = number > condition.threshold; break;
             case AnimatorConditionMode::Less: passes = number < condition.threshold; break;

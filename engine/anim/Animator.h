@@ -68,8 +68,8 @@ private:
     mutable std::shared_ptr<const AnimatorController> bound;
     mutable std::vector<Value> values;
     mutable int stateIndex = -1;
-    mutable double clipTime = 0.0;   // seconds into the current state's clip, speed applied
-    mutable int64_t enteredFrame = 0; // the frame the state was entered in; it does not advance then
+    mutable double clipTime = 0.0;                      // seconds into the current state's clip, speed applied
+    mutable int64_t enteredFrame = 0;                   // the frame the state was entered in; it does not advance then
     mutable std::vector<Ref<SceneObject>> trackTargets; // per track of the current clip
 };
 

@@ -34,7 +34,7 @@ public:
     struct Link {
         int from = -1;
         int to = -1;
-        bool isUsable = false;            // `to` exists and every condition names a parameter
+        bool isUsable = false;                // `to` exists and every condition names a parameter
         std::vector<int> conditionParameters; // parallel to the transition's conditions
     };
 

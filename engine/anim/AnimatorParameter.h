@@ -12,7 +12,9 @@ struct EnumName;
 
 // A trigger is set by SetTrigger and stays set until a transition that tests it fires (or
 // ResetTrigger clears it).
-enum class AnimatorParameterType { Trigger, Bool, Float };
+enum class AnimatorParameterType { Trigger,
+                                   Bool,
+                                   Float };
 
 std::span<const EnumName<AnimatorParameterType>> EnumNames(AnimatorParameterType);
 

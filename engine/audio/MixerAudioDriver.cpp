@@ -23,11 +23,13 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 constexpr int MixingChannels = 16;
 
 // Every SDL_mixer function the driver calls.
+// clang-format off
 #define LB_MIXER_FUNCTIONS(X)                                                                                  \
     X(Mix_OpenAudio) X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_LoadWAV_RW) X(Mix_LoadMUS_RW)             \
     X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_HaltChannel) X(Mix_HaltMusic) \
     X(Mix_PlayingMusic) X(Mix_Volume) X(Mix_VolumeMusic) X(Mix_MasterVolume) X(Mix_Pause) X(Mix_PauseMusic)   \
     X(Mix_Resume) X(Mix_ResumeMusic)
+// clang-format on
 
 } // namespace
 
@@ -59,12 +61,12 @@ struct MixerAudioDriver::Mixer {
             error = reason ? reason : "libSDL2_mixer-2.0.so.0 not found";
             return nullptr;
         }
-#define LB_MIXER_FIND(name)                                                          \
-        mixer->name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));  \
-        if (!mixer->name) {                                                          \
-            error = "SDL_mixer has no " #name;                                       \
-            return nullptr;                                                          \
-        }
+#define LB_MIXER_FIND(name)                                                   \
+    mixer->name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+    if (!mixer->name) {                                                       \
+        error = "SDL_mixer has no " #name;                                    \
+        return nullptr;                                                       \
+    }
         LB_MIXER_FUNCTIONS(LB_MIXER_FIND)
 #undef LB_MIXER_FIND
 #endif

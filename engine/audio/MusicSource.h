@@ -16,7 +16,7 @@ class MusicSource : public Component {
 public:
     std::string clip;
     bool loop = true;
-    float volume = 1.0f;     // 0..1, before the master volume
+    float volume = 1.0f; // 0..1, before the master volume
     bool playOnStart = false;
 
     void Play();

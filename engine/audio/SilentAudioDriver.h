@@ -38,9 +38,9 @@ private:
     bool isMusicLooping = false;
     bool isStopped = true;
     float musicVolume = 1.0f;
-    double musicStartTime = 0.0;   // game time the music started
-    double pausedSeconds = 0.0;    // time spent paused since it started
-    double pauseStartTime = -1.0;  // -1 = not paused
+    double musicStartTime = 0.0;  // game time the music started
+    double pausedSeconds = 0.0;   // time spent paused since it started
+    double pauseStartTime = -1.0; // -1 = not paused
 };
 
 } // namespace Engine

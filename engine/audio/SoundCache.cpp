@@ -61,7 +61,7 @@ private:
 } // namespace
 
 std::optional<std::vector<SoundCache::Clip>> SoundCache::Read(const std::filesystem::path& path, uint32_t version,
-                                                             const std::vector<std::string>& names)
+                                                              const std::vector<std::string>& names)
 {
     const PrivateFiles::ReadResult read = PrivateFiles::Read(path, MaxFileBytes);
     if (!read.text || read.text->size() < sizeof(Magic) + sizeof(uint64_t))
@@ -90,8 +90,7 @@ std::optional<std::vector<SoundCache::Clip>> SoundCache::Read(const std::filesys
             return std::nullopt;
         if (!reader.Get(clip.pcm.sampleRate) || !reader.Get(clip.pcm.channels) || !reader.Get(sampleCount))
             return std::nullopt;
-        if (clip.pcm.sampleRate <= 0 || clip.pcm.sampleRate > 192000 || clip.pcm.channels < 1 || clip.pcm.channels > 2
-            || sampleCount > MaxFileBytes / sizeof(int16_t))
+        if (clip.pcm.sampleRate <= 0 || clip.pcm.sampleRate > 192000 || clip.pcm.channels < 1 || clip.pcm.channels > 2 || sampleCount > MaxFileBytes / sizeof(int16_t))
             return std::nullopt;
         clip.pcm.samples.resize(static_cast<size_t>(sampleCount));
         if (!reader.GetBytes(clip.pcm.samples.data(), sampleCount * sizeof(int16_t)))

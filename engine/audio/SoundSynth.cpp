@@ -171,9 +171,9 @@ private:
 
 // Section: voices.
 struct Partial {
-    double ratio;         // of the note's frequency
+    double ratio; // of the note's frequency
     float amplitude;
-    double decaySeconds;  // time for the level to fall to 1/e; 0 = held
+    double decaySeconds; // time for the level to fall to 1/e; 0 = held
 };
 
 struct Strike {
@@ -450,8 +450,7 @@ double SoundSynth::GetClipSeconds(std::string_view name)
         std::string_view name;
         double seconds;
     };
-    static constexpr Length lengths[] = { { MusicClip, MusicLoopSeconds }, { "tap", 0.09 },    { "merge", 0.75 }, { "throw", 0.35 },
-                                          { "order", 1.0 },                { "levelup", 1.3 }, { "quest", 1.8 } };
+    static constexpr Length lengths[] = { { MusicClip, MusicLoopSeconds }, { "tap", 0.09 }, { "merge", 0.75 }, { "throw", 0.35 }, { "order", 1.0 }, { "levelup", 1.3 }, { "quest", 1.8 } };
     for (const Length& length : lengths)
         if (length.name == name)
             return length.seconds;

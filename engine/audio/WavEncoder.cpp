@@ -50,9 +50,9 @@ std::vector<uint8_t> EncodeWav(const PcmBuffer& pcm)
     writer.U16(1);  // integer PCM
     writer.U16(channels);
     writer.U32(sampleRate);
-    writer.U32(sampleRate * channels * 2);               // bytes per second
-    writer.U16(static_cast<uint16_t>(channels * 2));     // bytes per frame
-    writer.U16(16);                                      // bits per sample
+    writer.U32(sampleRate * channels * 2);           // bytes per second
+    writer.U16(static_cast<uint16_t>(channels * 2)); // bytes per frame
+    writer.U16(16);                                  // bits per sample
     writer.Tag("data");
     writer.U32(dataBytes);
     // WAV samples are little-endian whatever the machine is.

@@ -1,12 +1,12 @@
 #include "engine/content/ContentLibrary.h"
 
 #include "engine/content/ContentJson.h"
+#include "engine/content/InstantiateContext.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/LoadError.h"
-#include "engine/core/Abbreviate.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneFileParser.h"
-#include "engine/content/InstantiateContext.h"
+#include "engine/core/Abbreviate.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/json/JsonLimits.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -98,7 +98,7 @@ void EnsureBuiltInLoaders()
 } // namespace
 
 void CompileFields(const TypeInfo& type, const Json& value, LoadContext& context, const std::string& path,
-                 std::vector<FieldApply>& fields, std::initializer_list<std::string_view> reserved)
+                   std::vector<FieldApply>& fields, std::initializer_list<std::string_view> reserved)
 {
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (std::find(reserved.begin(), reserved.end(), it.key()) != reserved.end())
@@ -132,7 +132,9 @@ Json ReadContentJson(ContentLibrary& library, const std::string& path)
 // worker has started itself. A file that cannot be read or parsed is left to the loading thread,
 // which reads it again and reports the fault as it always did.
 struct ContentLibrary::ParseAhead {
-    enum class State { Waiting, Parsing, Done };
+    enum class State { Waiting,
+                       Parsing,
+                       Done };
     struct Entry {
         std::string path;
         State state = State::Waiting; // guarded by the mutex

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,9 +32,9 @@ public:
     struct LocalId {
         int index = -1;
         bool isDeclared = false;
-        const TypeInfo* componentType = nullptr; // null: the id names an object
+        const TypeInfo* componentType = nullptr;           // null: the id names an object
         std::vector<const TypeInfo*> objectComponentTypes; // for object ids: the types on it
-            std::string jsonPath; // where it was declared, or first referenced
+        std::string jsonPath;                              // where it was declared, or first referenced
     };
 
     bool AllowsLocalIds() const { return allowsLocalIds; }

@@ -109,7 +109,8 @@ std::string LayOut(T value, bool negative, const std::string& digits, int expone
     const int absExponent = exponent < 0 ? -exponent : exponent;
     const int exponentWidth = absExponent >= 100 ? 3 : 2;
     const int scientificLength = count + (count > 1 ? 1 : 0) + 2 + exponentWidth;
-    const int plainLength = exponent >= count - 1 ? exponent + 1 : exponent >= 0 ? count + 1 : count - exponent + 1;
+    const int plainLength = exponent >= count - 1 ? exponent + 1 : exponent >= 0 ? count + 1
+                                                                                 : count - exponent + 1;
     std::string text = negative ? "-" : "";
     if (plainLength <= scientificLength) {
         if (exponent >= count - 1) {
@@ -213,13 +214,19 @@ std::optional<float> ParseFloat(std::string_view text) { return FallbackParse<fl
 } // namespace FloatTextFallback
 
 #if LB_LIBRARY_FLOAT_CHARCONV
-std::string FormatDouble(double value) { return LibraryFormat(value); }
+std::string FormatDouble(double value)
+{
+    return LibraryFormat(value);
+}
 std::string FormatFloat(float value) { return LibraryFormat(value); }
 std::optional<double> ParseDouble(std::string_view text) { return LibraryParse<double>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return LibraryParse<float>(text); }
 bool UsesLibraryFloatCharconv() { return true; }
 #else
-std::string FormatDouble(double value) { return FallbackFormat(value); }
+std::string FormatDouble(double value)
+{
+    return FallbackFormat(value);
+}
 std::string FormatFloat(float value) { return FallbackFormat(value); }
 std::optional<double> ParseDouble(std::string_view text) { return FallbackParse<double>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return FallbackParse<float>(text); }

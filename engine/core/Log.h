@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info,
+                      Warning,
+                      Error };
 
 // The game's log. Messages go to every installed sink; the default sink writes to stderr.
 // Message texts are part of the game's contract (tests compare them), so callers pass them exactly.

@@ -19,7 +19,7 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
+    requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.Get())
     {
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/events/MethodArgs.h"
 #include "engine/events/ListenerList.h"
+#include "engine/events/MethodArgs.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace Engine {
-
 
 // A listener written in content: a target component and one of its reflected methods, with an
 // optional authored argument. The method adapter comes from the type registry.

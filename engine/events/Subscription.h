@@ -36,8 +36,7 @@ public:
     Subscription& operator=(const Subscription&) = delete;
 
     Subscription(Subscription&& other) noexcept
-        : table(std::move(other.table))
-        , slot(std::move(other.slot))
+        : table(std::move(other.table)), slot(std::move(other.slot))
     {
     }
 
@@ -78,8 +77,7 @@ private:
     friend class ListenerList;
 
     Subscription(std::weak_ptr<Detail::ListenerTable> listTable, std::weak_ptr<Detail::ListenerSlot> listenerSlot)
-        : table(std::move(listTable))
-        , slot(std::move(listenerSlot))
+        : table(std::move(listTable)), slot(std::move(listenerSlot))
     {
     }
 

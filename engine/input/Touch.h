@@ -18,7 +18,7 @@ enum class TouchPhase {
 // One finger on the screen during the current frame. Positions are in screen pixels, origin at the
 // top-left corner of the game's screen, x to the right and y downwards.
 struct Touch {
-    int64_t fingerId = 0;         // stable while the finger is down; may be reused afterwards
+    int64_t fingerId = 0; // stable while the finger is down; may be reused afterwards
     TouchPhase phase = TouchPhase::Began;
     glm::vec2 position{ 0.0f };
     glm::vec2 startPosition{ 0.0f }; // where the finger came down

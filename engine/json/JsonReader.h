@@ -17,7 +17,14 @@ namespace Engine {
 // Text nested deeper than JsonLimits::MaxDepth fails the read like a syntax error.
 class JsonReader {
 public:
-    enum class Kind { Null, Bool, Number, String, Array, Object, End, Invalid };
+    enum class Kind { Null,
+                      Bool,
+                      Number,
+                      String,
+                      Array,
+                      Object,
+                      End,
+                      Invalid };
 
     // Where the reader stands, to go back to after a value that did not fit (lenient reading).
     struct Checkpoint {

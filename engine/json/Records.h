@@ -39,14 +39,20 @@ bool ReadValue(JsonReader& reader, T& value);
 
 namespace Detail {
 template <class T>
-concept HasMemberRecordCodec = requires(const T& constant, T& mutableValue, JsonWriter& writer, JsonReader& reader) {
+concept HasMemberRecordCodec = requires(const T& constant, T& mutableValue, JsonWriter& writer, JsonReader& reader)
+{
     constant.LbWriteJson(writer);
-    { mutableValue.LbReadJson(reader) } -> std::same_as<bool>;
+    {
+        mutableValue.LbReadJson(reader)
+        } -> std::same_as<bool>;
 };
 template <class T>
-concept HasFreeRecordCodec = requires(const T& constant, T& mutableValue, JsonWriter& writer, JsonReader& reader) {
+concept HasFreeRecordCodec = requires(const T& constant, T& mutableValue, JsonWriter& writer, JsonReader& reader)
+{
     LbWriteJson(writer, constant);
-    { LbReadJson(reader, mutableValue) } -> std::same_as<bool>;
+    {
+        LbReadJson(reader, mutableValue)
+        } -> std::same_as<bool>;
 };
 template <class T> struct IsStdVector : std::false_type {};
 template <class T, class A> struct IsStdVector<std::vector<T, A>> : std::true_type {};
@@ -66,7 +72,8 @@ bool ReadIntegerLeniently(JsonReader& reader, T& value)
     if constexpr (std::is_signed_v<T>) {
         long long whole = 0;
         if (reader.ReadInt(whole)) {
-            value = whole < Lowest ? Lowest : whole > Highest ? Highest : static_cast<T>(whole);
+            value = whole < Lowest ? Lowest : whole > Highest ? Highest
+                                                              : static_cast<T>(whole);
             return true;
         }
     } else {
@@ -260,53 +267,53 @@ std::optional<T> FromJsonText(std::string_view text, ReadMode mode)
 #define LB_JSON_EXPAND2(...) LB_JSON_EXPAND1(LB_JSON_EXPAND1(LB_JSON_EXPAND1(LB_JSON_EXPAND1(__VA_ARGS__))))
 #define LB_JSON_EXPAND1(...) __VA_ARGS__
 #define LB_JSON_FOR_EACH(macro, ...) __VA_OPT__(LB_JSON_EXPAND(LB_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define LB_JSON_FOR_EACH_STEP(macro, first, ...)                                                              \
+#define LB_JSON_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(LB_JSON_FOR_EACH_AGAIN LB_JSON_PARENS(macro, __VA_ARGS__))
 #define LB_JSON_FOR_EACH_AGAIN() LB_JSON_FOR_EACH_STEP
 
-#define LB_JSON_WRITE_MEMBER(member)                                                                          \
-    writer.Key(#member);                                                                                      \
+#define LB_JSON_WRITE_MEMBER(member) \
+    writer.Key(#member);             \
     ::Engine::WriteValue(writer, record.member);
-#define LB_JSON_READ_MEMBER(member)                                                                           \
-    if (key == #member) {                                                                                     \
-        if (!::Engine::Detail::ReadOrKeep(reader, record.member))                                             \
-            return false;                                                                                     \
-        continue;                                                                                             \
+#define LB_JSON_READ_MEMBER(member)                               \
+    if (key == #member) {                                         \
+        if (!::Engine::Detail::ReadOrKeep(reader, record.member)) \
+            return false;                                         \
+        continue;                                                 \
     }
 
-#define LB_JSON_CODEC_BODY_WRITE(...)                                                                         \
-    writer.BeginObject();                                                                                     \
-    LB_JSON_FOR_EACH(LB_JSON_WRITE_MEMBER, __VA_ARGS__)                                                       \
+#define LB_JSON_CODEC_BODY_WRITE(...)                   \
+    writer.BeginObject();                               \
+    LB_JSON_FOR_EACH(LB_JSON_WRITE_MEMBER, __VA_ARGS__) \
     writer.EndObject();
-#define LB_JSON_CODEC_BODY_READ(...)                                                                          \
-    if (!reader.BeginObject())                                                                                \
-        return false;                                                                                         \
-    std::string_view key;                                                                                     \
-    while (reader.NextKey(key)) {                                                                             \
-        LB_JSON_FOR_EACH(LB_JSON_READ_MEMBER, __VA_ARGS__)                                                    \
-        if (!reader.SkipValue())                                                                              \
-            return false;                                                                                     \
-    }                                                                                                         \
+#define LB_JSON_CODEC_BODY_READ(...)                       \
+    if (!reader.BeginObject())                             \
+        return false;                                      \
+    std::string_view key;                                  \
+    while (reader.NextKey(key)) {                          \
+        LB_JSON_FOR_EACH(LB_JSON_READ_MEMBER, __VA_ARGS__) \
+        if (!reader.SkipValue())                           \
+            return false;                                  \
+    }                                                      \
     return !reader.HasFailed();
 
-#define LB_RECORD(Type, ...)                                                                                  \
-    void LbWriteJson(::Engine::JsonWriter& writer) const                                                      \
-    {                                                                                                         \
-        const Type& record = *this;                                                                           \
-        LB_JSON_CODEC_BODY_WRITE(__VA_ARGS__)                                                                 \
-    }                                                                                                         \
-    bool LbReadJson(::Engine::JsonReader& reader)                                                             \
-    {                                                                                                         \
-        Type& record = *this;                                                                                 \
-        LB_JSON_CODEC_BODY_READ(__VA_ARGS__)                                                                  \
+#define LB_RECORD(Type, ...)                             \
+    void LbWriteJson(::Engine::JsonWriter& writer) const \
+    {                                                    \
+        const Type& record = *this;                      \
+        LB_JSON_CODEC_BODY_WRITE(__VA_ARGS__)            \
+    }                                                    \
+    bool LbReadJson(::Engine::JsonReader& reader)        \
+    {                                                    \
+        Type& record = *this;                            \
+        LB_JSON_CODEC_BODY_READ(__VA_ARGS__)             \
     }
 
-#define LB_RECORD_NON_INTRUSIVE(Type, ...)                                                                    \
-    inline void LbWriteJson(::Engine::JsonWriter& writer, const Type& record)                                 \
-    {                                                                                                         \
-        LB_JSON_CODEC_BODY_WRITE(__VA_ARGS__)                                                                 \
-    }                                                                                                         \
-    inline bool LbReadJson(::Engine::JsonReader& reader, Type& record)                                        \
-    {                                                                                                         \
-        LB_JSON_CODEC_BODY_READ(__VA_ARGS__)                                                                  \
+#define LB_RECORD_NON_INTRUSIVE(Type, ...)                                    \
+    inline void LbWriteJson(::Engine::JsonWriter& writer, const Type& record) \
+    {                                                                         \
+        LB_JSON_CODEC_BODY_WRITE(__VA_ARGS__)                                 \
+    }                                                                         \
+    inline bool LbReadJson(::Engine::JsonReader& reader, Type& record)        \
+    {                                                                         \
+        LB_JSON_CODEC_BODY_READ(__VA_ARGS__)                                  \
     }

@@ -121,7 +121,7 @@ std::optional<std::string> CheckSimplePolygon(const std::vector<glm::vec2>& poly
 std::optional<std::string> NavMap::CheckPolygon(const std::vector<glm::vec2>& polygon) { return CheckSimplePolygon(polygon); }
 
 std::optional<NavMapError> NavMap::Validate(const std::vector<glm::vec2>& master,
-                                             const std::vector<std::vector<glm::vec2>>& obstacles)
+                                            const std::vector<std::vector<glm::vec2>>& obstacles)
 {
     if (auto problem = CheckPolygon(master))
         return NavMapError{ -1, *problem };
@@ -574,7 +574,8 @@ NavPath NavMap::FindPath(const glm::vec2& start, const glm::vec2& destination) c
     std::vector<int> cameFrom(static_cast<size_t>(count + 2), -1);
     using Entry = std::pair<float, int>; // estimated total, node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    const auto positionOf = [&](int index) { return index < count ? nodes[static_cast<size_t>(index)].position : index == goal ? to : from; };
+    const auto positionOf = [&](int index) { return index < count ? nodes[static_cast<size_t>(index)].position : index == goal ? to
+                                                                                                                               : from; };
     const auto relax = [&](int node, int previous, float cost) {
         if (cost >= best[static_cast<size_t>(node)])
             return;

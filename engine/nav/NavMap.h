@@ -19,7 +19,7 @@ struct NavMapError {
 
 // Where a path query ended.
 struct NavPath {
-    std::vector<glm::vec2> corners; // from the (walkable) start to the end point; empty when no map
+    std::vector<glm::vec2> corners;  // from the (walkable) start to the end point; empty when no map
     bool reachesDestination = false; // false: the destination was not walkable or not reachable,
                                      // and the path ends at the reachable point nearest to it
 };
@@ -40,7 +40,7 @@ public:
     // coordinates that are not finite, without area or crossing itself, and for an obstacle that is
     // not inside the master polygon.
     static std::optional<NavMapError> Validate(const std::vector<glm::vec2>& master,
-                                                const std::vector<std::vector<glm::vec2>>& obstacles);
+                                               const std::vector<std::vector<glm::vec2>>& obstacles);
     // What is wrong with one polygon on its own (too few distinct points, not finite, no area,
     // crossing itself), or nothing.
     static std::optional<std::string> CheckPolygon(const std::vector<glm::vec2>& polygon);

@@ -35,7 +35,7 @@ public:
 
 private:
     std::vector<Ref<NavObstacle>> obstacles;
-    mutable std::shared_ptr<const NavMap> combined; // the map with the obstacles; null when stale
+    mutable std::shared_ptr<const NavMap> combined;     // the map with the obstacles; null when stale
     mutable std::shared_ptr<const NavMap> combinedFrom; // the authored map it was built from
     mutable bool isCombinedStale = true;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/physics/LayerMask.h"
-#include "engine/render/Ray.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/render/Ray.h"
 
 #include <glm/vec3.hpp>
 

@@ -104,6 +104,8 @@ Browser::Opener Browser::SetOpener(Opener opener)
 }
 
 #ifdef __EMSCRIPTEN__
+// The browser's JavaScript below is not C++: the formatter leaves this part as written.
+// clang-format off
 
 bool Browser::OpenWithSystem(const std::string& address)
 {
@@ -127,9 +129,13 @@ bool Browser::SpawnSystemOpener(const std::string& address)
     return false;
 }
 
+// clang-format on
 #else
 
-bool Browser::OpenWithSystem(const std::string& address) { return SpawnSystemOpener(address); }
+bool Browser::OpenWithSystem(const std::string& address)
+{
+    return SpawnSystemOpener(address);
+}
 
 bool Browser::SpawnSystemOpener(const std::string& address)
 {

@@ -18,7 +18,7 @@ enum class DisplayMode {
 
 struct DisplayOptions {
     DisplayMode mode = DisplayMode::Window;
-    int width = 1280;  // logical size (window points or surface pixels)
+    int width = 1280; // logical size (window points or surface pixels)
     int height = 720;
     std::string title = "Lanternbrook";
     bool isResizable = true;

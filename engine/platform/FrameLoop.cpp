@@ -46,7 +46,7 @@ void RunBrowserFrame(void* argument)
 int FrameLoop::Run(Step step, Finish finish)
 {
     // Owned by the browser's loop from here on.
-    auto* loop = new BrowserLoop { std::move(step), std::move(finish) };
+    auto* loop = new BrowserLoop{ std::move(step), std::move(finish) };
     // 0 frames a second: requestAnimationFrame's pace. No simulated infinite loop: this returns, and
     // the browser calls the step from now on.
     emscripten_set_main_loop_arg(RunBrowserFrame, loop, 0, 0);

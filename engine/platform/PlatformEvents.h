@@ -8,7 +8,9 @@
 namespace Engine {
 
 // Which mouse button a pointer event came from; touches are Primary.
-enum class PointerButton { Primary, Middle, Secondary };
+enum class PointerButton { Primary,
+                           Middle,
+                           Secondary };
 
 // What the event pump reports, as callbacks the app wires up: pointer and key events into the input
 // module, focus changes into Runtime::SetAppPaused, the close request into Runtime::Quit. Any callback

@@ -88,7 +88,7 @@ Result CreateFolder(const fs::path& folder)
         // Some systems answer mkdir("/") with another error than "exists" (the browser's file
         // system says EINVAL): a folder that is there already is fine.
         const int error = errno;
-        if (struct stat existing {}; ::stat(partial.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
+        if (struct stat existing{}; ::stat(partial.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
             continue;
         return Failure(partial, "create the folder", error);
     }

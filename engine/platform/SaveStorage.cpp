@@ -13,6 +13,8 @@
 namespace Engine {
 
 #ifdef __EMSCRIPTEN__
+// The browser's JavaScript below is not C++: the formatter leaves this part as written.
+// clang-format off
 
 // The web build links with -lidbfs.js and keeps the file system's JS side (FS, IDBFS).
 namespace {
@@ -182,9 +184,13 @@ void SaveStorage::ShowNotice(const std::string& line)
     EM_ASM(({ Module.lbNotice(UTF8ToString($0)); }), line.c_str());
 }
 
+// clang-format on
 #else
 
-int SaveStorage::Prepare(const std::string& storePath, Ready ready) { return ready({ storePath, {} }); }
+int SaveStorage::Prepare(const std::string& storePath, Ready ready)
+{
+    return ready({ storePath, {} });
+}
 
 void SaveStorage::Flush() {}
 

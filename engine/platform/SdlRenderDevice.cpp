@@ -195,8 +195,7 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Devi
             entry.isBlending = isBlending;
         }
     }
-    if (texture && isSoftware && areScaledCopiesEnabled && texture->IsSmooth()
-        && DrawQuadsWithScaledCopies(*texture, sdlTexture, uploaded[texture->GetId()].isBlending, vertices, indices)) {
+    if (texture && isSoftware && areScaledCopiesEnabled && texture->IsSmooth() && DrawQuadsWithScaledCopies(*texture, sdlTexture, uploaded[texture->GetId()].isBlending, vertices, indices)) {
         ++drawCallCount;
         return;
     }
@@ -248,15 +247,12 @@ bool SdlRenderDevice::DrawQuadsWithScaledCopies(const Texture& texture, SDL_Text
         const DeviceVertex* corner = &vertices[quad * 4];
         const DeviceVertex& topLeft = corner[0];
         const DeviceVertex& bottomRight = corner[2];
-        const bool isUpright = corner[0].y == corner[1].y && corner[1].x == corner[2].x && corner[2].y == corner[3].y
-                               && corner[3].x == corner[0].x && topLeft.x < bottomRight.x && topLeft.y < bottomRight.y;
-        const bool isWhole = std::floor(topLeft.x) == topLeft.x && std::floor(topLeft.y) == topLeft.y
-                             && std::floor(bottomRight.x) == bottomRight.x && std::floor(bottomRight.y) == bottomRight.y;
+        const bool isUpright = corner[0].y == corner[1].y && corner[1].x == corner[2].x && corner[2].y == corner[3].y && corner[3].x == corner[0].x && topLeft.x < bottomRight.x && topLeft.y < bottomRight.y;
+        const bool isWhole = std::floor(topLeft.x) == topLeft.x && std::floor(topLeft.y) == topLeft.y && std::floor(bottomRight.x) == bottomRight.x && std::floor(bottomRight.y) == bottomRight.y;
         bool isUniform = true;
         for (int i = 1; i < 4 && isUniform; ++i)
             isUniform = corner[i].r == topLeft.r && corner[i].g == topLeft.g && corner[i].b == topLeft.b && corner[i].a == topLeft.a;
-        const bool isInRange = std::abs(topLeft.x) < 1e8f && std::abs(topLeft.y) < 1e8f && std::abs(bottomRight.x) < 1e8f
-                               && std::abs(bottomRight.y) < 1e8f;
+        const bool isInRange = std::abs(topLeft.x) < 1e8f && std::abs(topLeft.y) < 1e8f && std::abs(bottomRight.x) < 1e8f && std::abs(bottomRight.y) < 1e8f;
         if (!isUpright || !isWhole || !isUniform || !isInRange)
             continue;
         // The source rectangle as SDL's software renderer computes it for such a quad.
@@ -269,11 +265,8 @@ bool SdlRenderDevice::DrawQuadsWithScaledCopies(const Texture& texture, SDL_Text
         const SDL_Rect target{ static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), key.width, key.height };
         const bool isScaled = key.sourceWidth != key.width || key.sourceHeight != key.height;
         // Drawn whole: a quad cut by the clip or the edge is stretched by SDL for its visible part only.
-        const bool isInside = target.x >= visible.x && target.y >= visible.y && target.x + target.w <= visible.x + visible.width
-                              && target.y + target.h <= visible.y + visible.height && target.x >= 0 && target.y >= 0
-                              && target.x + target.w <= output.x && target.y + target.h <= output.y;
-        if (!isScaled || !isInside || key.sourceWidth <= 0 || key.sourceHeight <= 0 || key.sourceX < 0 || key.sourceY < 0
-            || key.sourceX + key.sourceWidth > width || key.sourceY + key.sourceHeight > height)
+        const bool isInside = target.x >= visible.x && target.y >= visible.y && target.x + target.w <= visible.x + visible.width && target.y + target.h <= visible.y + visible.height && target.x >= 0 && target.y >= 0 && target.x + target.w <= output.x && target.y + target.h <= output.y;
+        if (!isScaled || !isInside || key.sourceWidth <= 0 || key.sourceHeight <= 0 || key.sourceX < 0 || key.sourceY < 0 || key.sourceX + key.sourceWidth > width || key.sourceY + key.sourceHeight > height)
             continue;
         SDL_Texture* copy = FindScaledCopy(texture, key, isBlending);
         if (!copy)

@@ -91,7 +91,7 @@ private:
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaledCopies;
     std::unordered_map<int, SDL_Texture*> layers;
     int nextLayerId = 1;
-    int drawTarget = 0; // the layer draws go to; 0 the output
+    int drawTarget = 0;           // the layer draws go to; 0 the output
     int64_t scaledCopyPixels = 0; // held in scaled copies, kept under a budget
 };
 

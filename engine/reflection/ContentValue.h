@@ -72,7 +72,10 @@ std::shared_ptr<const Asset> ReadAsset(const Json& value, LoadContext& context, 
 [[noreturn]] void FailAssetKind(const Json& value, LoadContext& context, const std::string& path);
 
 // An authored listener argument for a method parameter: whether it fits, and its value.
-enum class ArgumentKind { Bool, Integer, Number, String };
+enum class ArgumentKind { Bool,
+                          Integer,
+                          Number,
+                          String };
 // What was expected when the argument does not fit the parameter; nothing when it does.
 std::optional<std::string> CheckArgument(const Json& argument, ArgumentKind kind, long double lowest,
                                          long double highest);

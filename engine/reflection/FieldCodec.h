@@ -86,8 +86,8 @@ public:
     // breaks it ("a time above 0 seconds"), which fails the load with the field's JSON path. Rules
     // for the usual cases are in engine/reflection/FieldRules.h.
     template <class C, class M>
-        requires std::is_arithmetic_v<M>
-    TypeBuilder& Field(std::string name, M C::*member, FieldRule<M> rule)
+    requires std::is_arithmetic_v<M>
+        TypeBuilder& Field(std::string name, M C::*member, FieldRule<M> rule)
     {
         Field(std::move(name), member);
         if (!isNew)
@@ -228,9 +228,11 @@ private:
         info_.name = std::move(name);
         info_.invoke = [method](void* instance, const MethodArgs& args) {
             T* target = Detail::CastInstance<T>(instance);
-            [&]<size_t... I>(std::index_sequence<I...>) {
+            [&]<size_t... I>(std::index_sequence<I...>)
+            {
                 (target->*method)(Argument<P>(args, I)...);
-            }(std::index_sequence_for<P...>{});
+            }
+            (std::index_sequence_for<P...>{});
         };
         info_.checkArgument = [](const Json& argument) { return CheckArgument<P...>(argument); };
         info.methods.push_back(std::move(info_));

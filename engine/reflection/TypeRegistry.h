@@ -3,9 +3,9 @@
 #include "engine/events/MethodArgs.h"
 
 #include <functional>
-#include <optional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,7 +45,9 @@ struct MethodInfo {
     std::function<std::optional<std::string>(const Json& argument)> checkArgument;
 };
 
-enum class TypeKind { Component, Asset, Record };
+enum class TypeKind { Component,
+                      Asset,
+                      Record };
 
 // What the engine knows of one reflected type: its content name, how to make one, its authored fields
 // and callable methods, and (for components) its execution order.

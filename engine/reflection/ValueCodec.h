@@ -49,9 +49,15 @@ template <glm::length_t N, class V, glm::qualifier Q> struct IsGlmVec<glm::vec<N
     static constexpr int Size = N;
 };
 template <class T>
-concept HasOwnReflect = requires(TypeBuilder<T>& builder) { T::Reflect(builder); };
+concept HasOwnReflect = requires(TypeBuilder<T>& builder)
+{
+    T::Reflect(builder);
+};
 template <class E>
-concept HasEnumNames = std::is_enum_v<E> && requires(E value) { EnumNames(value); };
+concept HasEnumNames = std::is_enum_v<E> && requires(E value)
+{
+    EnumNames(value);
+};
 
 template <class T>
 Producer<T> Constant(T value)
@@ -93,8 +99,7 @@ struct ValueCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct ValueCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct ValueCodec<T> {
     static Producer<T> Compile(const Json& value, LoadContext& context, const std::string& path)
     {
         if constexpr (std::is_signed_v<T>)
@@ -124,7 +129,7 @@ struct ValueCodec<std::string> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct ValueCodec<T> {
     static Producer<T> Compile(const Json& value, LoadContext& context, const std::string& path)
     {
@@ -140,8 +145,7 @@ struct ValueCodec<T> {
 };
 
 template <class T>
-    requires Detail::IsGlmVec<T>::value
-struct ValueCodec<T> {
+requires Detail::IsGlmVec<T>::value struct ValueCodec<T> {
     static Producer<T> Compile(const Json& value, LoadContext& context, const std::string& path)
     {
         constexpr int size = Detail::IsGlmVec<T>::Size;
@@ -192,7 +196,7 @@ struct ValueCodec<Ref<Target>> {
 
 // An asset by its content path, or a definition written in place; loaded once and shared.
 template <class Target>
-    requires std::derived_from<Target, Asset>
+requires std::derived_from<Target, Asset>
 struct ValueCodec<std::shared_ptr<const Target>> {
     static Producer<std::shared_ptr<const Target>> Compile(const Json& value, LoadContext& context, const std::string& path)
     {
@@ -227,8 +231,7 @@ struct ValueCodec<std::vector<Element>> {
 
 // A plain record with its own Reflect: an object of its fields.
 template <class T>
-    requires(Detail::HasOwnReflect<T> && !std::is_enum_v<T>)
-struct ValueCodec<T> {
+requires(Detail::HasOwnReflect<T> && !std::is_enum_v<T>) struct ValueCodec<T> {
     static Producer<T> Compile(const Json& value, LoadContext& context, const std::string& path)
     {
         const TypeInfo& info = RecordInfo<T>();

@@ -19,9 +19,9 @@ class Runtime;
 // What the last frame cost.
 struct RenderStats {
     int cameras = 0;
-    int items = 0;     // draw items drawn (an item drawn by two cameras counts twice)
+    int items = 0; // draw items drawn (an item drawn by two cameras counts twice)
     int triangles = 0;
-    int drawCalls = 0; // device calls; consecutive items of one texture and clip share one
+    int drawCalls = 0;        // device calls; consecutive items of one texture and clip share one
     int backdropItems = 0;    // items shown from a kept backdrop picture instead of being drawn
     int backdropsRedrawn = 0; // kept backdrop pictures drawn anew
     // Only part of the frame was drawn and shown: the areas that changed.

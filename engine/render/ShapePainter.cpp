@@ -287,7 +287,8 @@ PaintedShape PaintRoundedBox(const ShapeParams& params, float defaultRadius, con
     // as it is where nothing shows through it (no shadow, or an opaque surface).
     constexpr float SaturatedBeyond = 0.75f;
     const float deepInside = -(style.borderWidth + SaturatedBeyond);
-    const Premul interior = ShadeStyled(-1.0e6f, 0.0f, [] { return 0.0f; }, style);
+    const Premul interior = ShadeStyled(
+        -1.0e6f, 0.0f, [] { return 0.0f; }, style);
     const bool isInteriorOneColour = !style.fillTo && (!style.hasShadow || interior.a >= 1.0f);
     PaintedShape painted = Rasterize(size, pad, [=](glm::vec2 p) {
         const glm::vec2 centred = p - half;
@@ -481,7 +482,8 @@ PaintedShape PaintHeart(const ShapeParams& params)
         return SdHeart(local) * unit;
     };
     return Rasterize({ side, side }, pad, [=](glm::vec2 p) {
-        return ShadeStyled(heart(p), p.y / s, [&] { return heart(p - style.shadowOffset); }, style);
+        return ShadeStyled(
+            heart(p), p.y / s, [&] { return heart(p - style.shadowOffset); }, style);
     });
 }
 

@@ -33,11 +33,11 @@ public:
 // The pixels are not painted yet: `paint` makes them when called (once the art is first drawn).
 struct PaintedShape {
     std::function<SDL_Surface*()> paint; // an RGBA32 surface of pixelSize; empty for an unknown kind
-    glm::ivec2 pixelSize{ 0 };      // nominal size plus padding
-    glm::vec2 size{ 0.0f };         // nominal size in pixels
-    glm::vec4 padding{ 0.0f };      // left, bottom, right, top
-    glm::vec4 border{ 0.0f };       // nine-slice insets
-    bool isSmooth = true;           // false: nearest sampling looks the same and is cheaper
+    glm::ivec2 pixelSize{ 0 };           // nominal size plus padding
+    glm::vec2 size{ 0.0f };              // nominal size in pixels
+    glm::vec4 padding{ 0.0f };           // left, bottom, right, top
+    glm::vec4 border{ 0.0f };            // nine-slice insets
+    bool isSmooth = true;                // false: nearest sampling looks the same and is cheaper
 };
 
 // Paints the procedural shapes of the sprite factory with anti-aliased edges (signed distances, one

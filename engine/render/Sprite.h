@@ -25,12 +25,12 @@ struct Sprite {
     // Texture coordinates of the nominal area plus padding: (u, v) of its top-left corner and its
     // extent, v growing downwards.
     Rect uv{ 0.0f, 0.0f, 1.0f, 1.0f };
-    glm::vec2 size{ 0.0f };          // nominal size in pixels
-    glm::vec4 padding{ 0.0f };       // extra pixels beyond the nominal size: left, bottom, right, top
-    glm::vec4 border{ 0.0f };        // nine-slice insets in pixels: left, bottom, right, top
-    glm::vec2 pivot{ 0.5f, 0.5f };   // in 0..1 of the nominal size, y up
+    glm::vec2 size{ 0.0f };        // nominal size in pixels
+    glm::vec4 padding{ 0.0f };     // extra pixels beyond the nominal size: left, bottom, right, top
+    glm::vec4 border{ 0.0f };      // nine-slice insets in pixels: left, bottom, right, top
+    glm::vec2 pivot{ 0.5f, 0.5f }; // in 0..1 of the nominal size, y up
     float pixelsPerUnit = 100.0f;
-    bool isPlaceholder = false;      // drawn in place of a sprite that could not be made
+    bool isPlaceholder = false; // drawn in place of a sprite that could not be made
 
     // The nominal size in world units.
     glm::vec2 GetWorldSize() const { return size / pixelsPerUnit; }

@@ -207,8 +207,10 @@ std::shared_ptr<const Sprite> SpriteFactory::Build(const std::string& name, std:
         {
             const auto* bytes = reinterpret_cast<const unsigned char*>(glyph.data());
             const size_t length = glyph.size();
-            if (bytes[0] < 0x80) first = bytes[0];
-            else if ((bytes[0] & 0xE0) == 0xC0 && length >= 2) first = ((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
+            if (bytes[0] < 0x80)
+                first = bytes[0];
+            else if ((bytes[0] & 0xE0) == 0xC0 && length >= 2)
+                first = ((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
             else if ((bytes[0] & 0xF0) == 0xE0 && length >= 3)
                 first = ((bytes[0] & 0x0F) << 12) | ((bytes[1] & 0x3F) << 6) | (bytes[2] & 0x3F);
             else if ((bytes[0] & 0xF8) == 0xF0 && length >= 4)

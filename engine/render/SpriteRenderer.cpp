@@ -1,9 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/reflection/FieldCodec.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteMask.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>

@@ -27,15 +27,19 @@ public:
     struct promise_type;
     using Handle = CoroutineHandle<promise_type>;
 
-    enum class WaitKind { None, Frame, Seconds, Predicate, Child };
+    enum class WaitKind { None,
+                          Frame,
+                          Seconds,
+                          Predicate,
+                          Child };
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        int64_t resumeFrame = 0;  // earliest frame to resume in
-        double resumeTime = 0.0;  // for Seconds: earliest game time
+        int64_t resumeFrame = 0; // earliest frame to resume in
+        double resumeTime = 0.0; // for Seconds: earliest game time
         std::function<bool()> predicate;
-        Handle child;   // the routine this one awaits, if any
-        Handle parent;  // the routine that awaits this one, if any
+        Handle child;  // the routine this one awaits, if any
+        Handle parent; // the routine that awaits this one, if any
         std::exception_ptr exception;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -112,8 +116,8 @@ public:
     // waiting on a time is not looked at before that time.
     struct Wake {
         WaitKind kind = WaitKind::None;
-        int64_t frame = 0;  // earliest frame
-        double time = 0.0;  // Seconds: earliest game time
+        int64_t frame = 0; // earliest frame
+        double time = 0.0; // Seconds: earliest game time
     };
     Wake GetWake() const;
 

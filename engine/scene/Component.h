@@ -105,7 +105,7 @@ private:
     int executionOrder = 0;
     bool isEnabled = true;
     bool isCreated = false;
-    bool isLive = false;      // OnEnable ran and OnDisable has not since
+    bool isLive = false; // OnEnable ran and OnDisable has not since
     bool isStarted = false;
     bool isStartQueued = false;
     bool isDestroyRequested = false;

@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t SlotAlignment = 16;      // what operator new guarantees on this platform
-constexpr std::size_t LargestSlot = 512;       // larger components are rare; they use the heap
-constexpr std::size_t BlockBytes = 64 * 1024;  // one block holds many slots of one size
+constexpr std::size_t SlotAlignment = 16;     // what operator new guarantees on this platform
+constexpr std::size_t LargestSlot = 512;      // larger components are rare; they use the heap
+constexpr std::size_t BlockBytes = 64 * 1024; // one block holds many slots of one size
 constexpr std::size_t ClassCount = LargestSlot / SlotAlignment;
 
 struct FreeSlot {

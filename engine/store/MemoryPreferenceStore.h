@@ -27,7 +27,6 @@ public:
     void DeleteAll() override;
     std::vector<PreferenceEntry> Entries() const override;
 
-
     // How many commits have happened; lets tests check that a save of all state was one commit.
     int CommitCount() const { return commitCount; }
     // True while something was written since the last commit.

@@ -26,7 +26,7 @@ PreferenceStore* currentStore = nullptr;
 std::string TimeStamp()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
@@ -57,8 +57,7 @@ MoveAsideResult MoveAside(const std::string& path)
         if (!fs::exists(path + suffix, error))
             continue;
         if (const int companionCode = PrivateFiles::RenameNoReplace(path + suffix, aside + suffix); companionCode != 0)
-            return { {}, "moved the file to '" + aside + "' but not its " + suffix + " file: "
-                             + std::strerror(companionCode) };
+            return { {}, "moved the file to '" + aside + "' but not its " + suffix + " file: " + std::strerror(companionCode) };
     }
     return { aside, {} };
 }
@@ -108,10 +107,8 @@ StoreOpenResult OpenPreferenceStore(const std::string& path)
     // Damaged: keep the file for whoever wants to rescue it, and let the player go on with a new save.
     const MoveAsideResult moved = MoveAside(path);
     if (moved.asidePath.empty())
-        return { nullptr, "The save file '" + path + "' is damaged (" + opened.message
-                              + ") and could not be moved aside: " + moved.error };
-    Log::Error("The save file '" + path + "' is damaged (" + opened.message + "); moved it to '" + moved.asidePath
-               + "' and started an empty save");
+        return { nullptr, "The save file '" + path + "' is damaged (" + opened.message + ") and could not be moved aside: " + moved.error };
+    Log::Error("The save file '" + path + "' is damaged (" + opened.message + "); moved it to '" + moved.asidePath + "' and started an empty save");
 
     SqlitePreferenceStore::OpenResult fresh = SqlitePreferenceStore::Open(path);
     if (fresh.status != SqlitePreferenceStore::OpenStatus::Opened)
@@ -131,11 +128,10 @@ std::string DefaultStorePath()
         const char* home = std::getenv("HOME");
         std::string homeText = home != nullptr ? home : "";
         if (homeText.empty()) {
-            passwd entry {};
+            passwd entry{};
             passwd* found = nullptr;
             char buffer[4096];
-            if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
-                && found->pw_dir != nullptr)
+            if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr && found->pw_dir != nullptr)
                 homeText = found->pw_dir;
         }
         base = homeText.empty() ? fs::path(".") : fs::path(homeText) / ".local" / "share";

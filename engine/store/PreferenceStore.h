@@ -15,7 +15,9 @@ namespace Engine {
 // One stored value. The type is stored with it: reading a key as another type reads it as absent.
 using PreferenceValue = std::variant<std::string, int32_t, float>;
 
-enum class PreferenceType { String, Int, Float };
+enum class PreferenceType { String,
+                            Int,
+                            Float };
 
 struct PreferenceEntry {
     std::string key;

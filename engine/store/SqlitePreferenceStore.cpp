@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,8 +97,7 @@ std::optional<PreferenceValue> DecodeValue(sqlite3_stmt* statement, int first)
 
 std::string MismatchMessage(const std::string& path, std::string_view key)
 {
-    return "Preference store '" + path + "': the stored value of '" + std::string(key)
-         + "' does not match its type and is ignored";
+    return "Preference store '" + path + "': the stored value of '" + std::string(key) + "' does not match its type and is ignored";
 }
 
 } // namespace
@@ -187,10 +186,7 @@ ShapeCheck CheckShape(sqlite3* connection)
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
         const int primaryKey = sqlite3_column_int(statement.get(), 2);
-        if (index >= 3 || name == nullptr || sqlite3_stricmp(name, Expected[index].name) != 0
-            || (Expected[index].type != nullptr
-                && (type == nullptr || sqlite3_stricmp(type, Expected[index].type) != 0))
-            || primaryKey != Expected[index].primaryKey)
+        if (index >= 3 || name == nullptr || sqlite3_stricmp(name, Expected[index].name) != 0 || (Expected[index].type != nullptr && (type == nullptr || sqlite3_stricmp(type, Expected[index].type) != 0)) || primaryKey != Expected[index].primaryKey)
             check.isShapeRight = false;
         ++index;
     }
@@ -218,7 +214,7 @@ void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement
 
 SqlitePreferenceStore::SqlitePreferenceStore(ConstructionKey, std::string path) : path(std::move(path)) {}
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path) { return Open(path, Options {}); }
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path) { return Open(path, Options{}); }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string& path, const Options& options)
 {
@@ -229,7 +225,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, SaveFileMode);
     if (descriptor < 0 && errno == ELOOP)
         return Failure("The save file '" + path + "' is a symbolic link, which the game never follows: "
-                       "give the path of the file itself");
+                                                  "give the path of the file itself");
     if (descriptor < 0)
         return Failure("Cannot open the save file '" + path + "': " + (errno == ENOSPC ? "disk full" : std::strerror(errno)));
     struct stat info {};
@@ -293,12 +289,10 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::string&
     if (journal.code != SQLITE_OK)
         return failed("set up");
     if (journal.text.value_or("") != "wal")
-        Log::Warning("Preference store '" + path + "': WAL is not available here, using journal mode "
-                     + journal.text.value_or("?"));
+        Log::Warning("Preference store '" + path + "': WAL is not available here, using journal mode " + journal.text.value_or("?"));
     // The table is created only when missing, so opening a second connection on a save (the
     // inspector while the game runs) never has to wait for the write lock.
-    if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK
-        || (shape.isTableMissing && sqlite3_exec(db, CreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK))
+    if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK || (shape.isTableMissing && sqlite3_exec(db, CreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK))
         return failed("set up");
     for (const char* suffix : { "-wal", "-shm" })
         if (const PrivateFiles::Result restricted = PrivateFiles::RestrictExisting(path + suffix); !restricted.isOk)
@@ -335,8 +329,7 @@ bool SqlitePreferenceStore::PrepareStatements()
     deleteStatement = Prepare("DELETE FROM preferences WHERE key = ?1");
     deleteAllStatement = Prepare("DELETE FROM preferences");
     entriesStatement = Prepare("SELECT key, type, value FROM preferences ORDER BY key");
-    return beginStatement && commitStatement && rollbackStatement && selectStatement && upsertStatement
-        && deleteStatement && deleteAllStatement && entriesStatement;
+    return beginStatement && commitStatement && rollbackStatement && selectStatement && upsertStatement && deleteStatement && deleteAllStatement && entriesStatement;
 }
 
 void SqlitePreferenceStore::LogSqliteError(std::string_view what) const
@@ -386,7 +379,7 @@ void SqlitePreferenceStore::Write(std::string_view key, const PreferenceValue* v
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value)
 {
-    const PreferenceValue stored(std::string { value });
+    const PreferenceValue stored(std::string{ value });
     Write(key, &stored);
 }
 

@@ -35,7 +35,9 @@ public:
         int busyTimeoutMilliseconds = 2000;
     };
 
-    enum class OpenStatus { Opened, Damaged, Failed };
+    enum class OpenStatus { Opened,
+                            Damaged,
+                            Failed };
     struct OpenResult {
         OpenStatus status = OpenStatus::Failed;
         std::unique_ptr<SqlitePreferenceStore> store; // set when Opened
@@ -68,7 +70,6 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<PreferenceEntry> Entries() const override;
-
 
     const std::string& Path() const { return path; }
     // The cause of the connection's last failure in words ("disk full", "disk I/O error (...)").

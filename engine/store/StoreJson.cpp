@@ -34,7 +34,7 @@ struct ParsedEntry {
 
 ParsedEntry ParseEntry(const std::string& key, const Json& json)
 {
-    const auto fail = [&](const std::string& what) { return ParsedEntry { {}, "key '" + key + "': " + what }; };
+    const auto fail = [&](const std::string& what) { return ParsedEntry{ {}, "key '" + key + "': " + what }; };
     if (!json.is_object())
         return fail("expected an object {\"type\": ..., \"value\": ...}");
     for (const auto& [member, unused] : json.items())
@@ -59,8 +59,7 @@ ParsedEntry ParseEntry(const std::string& key, const Json& json)
         if (value.is_number_integer()) {
             // Unsigned numbers above INT64_MAX are out of range either way.
             const bool isInRange = value.is_number_unsigned() ? value.get<uint64_t>() <= INT32_MAX
-                                                              : value.get<int64_t>() >= INT32_MIN
-                                                                    && value.get<int64_t>() <= INT32_MAX;
+                                                              : value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
             if (isInRange)
                 return { { key, static_cast<int32_t>(value.get<int64_t>()) }, {} };
         }
@@ -81,7 +80,7 @@ StoreExportResult ExportStoreJson(const PreferenceStore& store)
 {
     Json root = Json::object();
     for (const PreferenceEntry& entry : store.Entries())
-        root[entry.key] = Json { { "type", PreferenceTypeName(TypeOf(entry.value)) }, { "value", ValueToJson(entry.value) } };
+        root[entry.key] = Json{ { "type", PreferenceTypeName(TypeOf(entry.value)) }, { "value", ValueToJson(entry.value) } };
     try {
         return { root.dump(2) + "\n", {} };
     } catch (const Json::type_error& error) {

@@ -16,8 +16,7 @@ inline std::string UnbalancedBatch() { return "Preference store: EndBatch withou
 
 inline std::string DiscardedSave(std::string_view where)
 {
-    return "Preference store '" + std::string(where)
-         + "': a write since the last save failed, so the pending writes were discarded";
+    return "Preference store '" + std::string(where) + "': a write since the last save failed, so the pending writes were discarded";
 }
 
 } // namespace Engine::StoreMessages

@@ -34,8 +34,8 @@ public:
 
     struct FaceFiles {
         std::filesystem::path regular;
-        std::filesystem::path bold;       // empty: regular, emboldened by the renderer
-        std::filesystem::path italic;     // empty: regular, slanted by the renderer
+        std::filesystem::path bold;   // empty: regular, emboldened by the renderer
+        std::filesystem::path italic; // empty: regular, slanted by the renderer
         std::filesystem::path boldItalic;
     };
     void AddFace(const std::string& name, FaceFiles files);

@@ -15,7 +15,8 @@ namespace Engine {
 // for as long as faces are being looked up.
 class FontLocator {
 public:
-    enum class Width { Normal, Condensed };
+    enum class Width { Normal,
+                       Condensed };
 
     FontLocator();
     ~FontLocator();

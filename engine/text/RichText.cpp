@@ -10,7 +10,11 @@
 namespace Engine {
 namespace {
 
-enum class TagKind { Bold, Italic, Color, Size, Link };
+enum class TagKind { Bold,
+                     Italic,
+                     Color,
+                     Size,
+                     Link };
 
 struct OpenTag {
     TagKind kind;
@@ -205,15 +209,35 @@ std::optional<Color> RichTextParser::FindNamedColor(std::string_view name)
         uint32_t rgb;
     };
     static constexpr Named names[] = {
-        { "black", 0x000000 },  { "white", 0xFFFFFF },   { "red", 0xFF0000 },     { "green", 0x008000 },
-        { "lime", 0x00FF00 },   { "blue", 0x0000FF },    { "yellow", 0xFFFF00 },  { "orange", 0xFFA500 },
-        { "purple", 0x800080 }, { "magenta", 0xFF00FF }, { "fuchsia", 0xFF00FF }, { "cyan", 0x00FFFF },
-        { "aqua", 0x00FFFF },   { "grey", 0x808080 },    { "gray", 0x808080 },    { "silver", 0xC0C0C0 },
-        { "maroon", 0x800000 }, { "navy", 0x000080 },    { "olive", 0x808000 },   { "pink", 0xFFC0CB },
-        { "darkblue", 0x00008B }, { "lightblue", 0xADD8E6 },
+        { "black", 0x000000 },
+        { "white", 0xFFFFFF },
+        { "red", 0xFF0000 },
+        { "green", 0x008000 },
+        { "lime", 0x00FF00 },
+        { "blue", 0x0000FF },
+        { "yellow", 0xFFFF00 },
+        { "orange", 0xFFA500 },
+        { "purple", 0x800080 },
+        { "magenta", 0xFF00FF },
+        { "fuchsia", 0xFF00FF },
+        { "cyan", 0x00FFFF },
+        { "aqua", 0x00FFFF },
+        { "grey", 0x808080 },
+        { "gray", 0x808080 },
+        { "silver", 0xC0C0C0 },
+        { "maroon", 0x800000 },
+        { "navy", 0x000080 },
+        { "olive", 0x808000 },
+        { "pink", 0xFFC0CB },
+        { "darkblue", 0x00008B },
+        { "lightblue", 0xADD8E6 },
         // The game's palette.
-        { "amber", 0xFFB347 },  { "cream", 0xFFF4E0 },   { "teal", 0x2BB3A3 },    { "brown", 0x3B2A20 },
-        { "indigo", 0x1E2240 }, { "dusk", 0x343A6B },
+        { "amber", 0xFFB347 },
+        { "cream", 0xFFF4E0 },
+        { "teal", 0x2BB3A3 },
+        { "brown", 0x3B2A20 },
+        { "indigo", 0x1E2240 },
+        { "dusk", 0x343A6B },
     };
     const std::string lower = Lower(name);
     for (const Named& entry : names)

@@ -14,9 +14,9 @@ struct RichTextStyle {
     std::optional<Color> color;
     bool isBold = false;
     bool isItalic = false;
-    std::optional<float> size;     // absolute font size in label units
+    std::optional<float> size;      // absolute font size in label units
     std::optional<float> sizeScale; // relative size (<size=150%>)
-    int linkIndex = -1;            // index into RichTextDocument::links, -1 = no link
+    int linkIndex = -1;             // index into RichTextDocument::links, -1 = no link
 
     friend bool operator==(const RichTextStyle&, const RichTextStyle&) = default;
 };

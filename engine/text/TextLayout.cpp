@@ -87,7 +87,10 @@ bool IsEmojiModifier(char32_t c)
 
 bool IsKeycapBase(char32_t c) { return (c >= '0' && c <= '9') || c == '#' || c == '*'; }
 
-enum class ChunkKind { Text, Space, Newline, Emoji };
+enum class ChunkKind { Text,
+                       Space,
+                       Newline,
+                       Emoji };
 
 struct StyleKey {
     int pixelSize;

@@ -18,12 +18,12 @@ namespace Engine {
 struct TextRun {
     std::string text;
     Color color;
-    int pixelSize = 0;    // font size in texture pixels
+    int pixelSize = 0; // font size in texture pixels
     bool isBold = false;
     bool isItalic = false;
     bool isEmoji = false; // drawn from the emoji font, scaled to the line
     int linkIndex = -1;
-    Rect rect;            // the run's box: x, y (top) and advance width, line height
+    Rect rect;             // the run's box: x, y (top) and advance width, line height
     float baseline = 0.0f; // y of the baseline
 };
 
@@ -41,8 +41,8 @@ struct TextLayout {
     std::vector<TextRun> runs;
     std::vector<TextLine> lines;
     std::vector<std::string> links;
-    glm::vec2 size{ 0.0f };     // the block's size in texture pixels
-    float renderScale = 1.0f;   // texture pixels per label unit
+    glm::vec2 size{ 0.0f };   // the block's size in texture pixels
+    float renderScale = 1.0f; // texture pixels per label unit
     // Room around the block in the rendered texture, in texture pixels: italic and emoji glyphs may
     // reach past their advance.
     float padding = 0.0f;

@@ -12,7 +12,7 @@ class SceneObject;
 
 // The part of a transform a tween drives.
 enum class TransformProperty {
-    Position,         // world position
+    Position, // world position
     LocalPosition,
     LocalScale,
     LocalEulerAngles, // degrees, interpolated per axis from the current angles (so 360 spins once)
@@ -23,7 +23,10 @@ enum class TransformProperty {
 // afresh each frame, so tweens on different axes of one object combine.
 class TransformTween : public Tween {
 public:
-    enum Axis : uint8_t { X = 1, Y = 2, Z = 4, AllAxes = X | Y | Z };
+    enum Axis : uint8_t { X = 1,
+                          Y = 2,
+                          Z = 4,
+                          AllAxes = X | Y | Z };
 
     TransformTween(SceneObject& object, TransformProperty property, const glm::vec3& end, double duration,
                    uint8_t axes = AllAxes);

@@ -14,7 +14,8 @@ class Sequence;
 class TweenManager;
 
 // How a looping tween plays its next loop: from the start again, or back and forth.
-enum class LoopType { Restart, Yoyo };
+enum class LoopType { Restart,
+                      Yoyo };
 
 std::span<const EnumName<LoopType>> EnumNames(LoopType);
 

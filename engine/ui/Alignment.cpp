@@ -7,10 +7,14 @@ namespace Engine {
 std::span<const EnumName<Alignment>> EnumNames(Alignment)
 {
     static const EnumName<Alignment> names[] = {
-        { Alignment::UpperLeft, "UpperLeft" },     { Alignment::UpperCenter, "UpperCenter" },
-        { Alignment::UpperRight, "UpperRight" },   { Alignment::MiddleLeft, "MiddleLeft" },
-        { Alignment::MiddleCenter, "MiddleCenter" }, { Alignment::MiddleRight, "MiddleRight" },
-        { Alignment::LowerLeft, "LowerLeft" },     { Alignment::LowerCenter, "LowerCenter" },
+        { Alignment::UpperLeft, "UpperLeft" },
+        { Alignment::UpperCenter, "UpperCenter" },
+        { Alignment::UpperRight, "UpperRight" },
+        { Alignment::MiddleLeft, "MiddleLeft" },
+        { Alignment::MiddleCenter, "MiddleCenter" },
+        { Alignment::MiddleRight, "MiddleRight" },
+        { Alignment::LowerLeft, "LowerLeft" },
+        { Alignment::LowerCenter, "LowerCenter" },
         { Alignment::LowerRight, "LowerRight" },
     };
     return names;

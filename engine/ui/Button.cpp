@@ -108,7 +108,8 @@ void Button::ApplyTint()
     Graphic* graphic = FindTargetGraphic();
     if (!graphic)
         return;
-    graphic->SetTint(!interactable ? disabledColor : isPressed ? pressedColor : normalColor);
+    graphic->SetTint(!interactable ? disabledColor : isPressed ? pressedColor
+                                                               : normalColor);
 }
 
 } // namespace Engine

@@ -18,9 +18,11 @@ enum class ImageType {
     Sliced, // nine-slice: rounded panels keep their corners at any size
     Filled, // only fillAmount of the rectangle is drawn (bars, timers)
 };
-enum class FillMethod { Horizontal, Vertical };
+enum class FillMethod { Horizontal,
+                        Vertical };
 // Where the filled part starts: Start is the left (horizontal) or bottom (vertical) edge.
-enum class FillOrigin { Start, End };
+enum class FillOrigin { Start,
+                        End };
 
 std::span<const EnumName<ImageType>> EnumNames(ImageType);
 std::span<const EnumName<FillMethod>> EnumNames(FillMethod);

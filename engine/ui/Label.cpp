@@ -49,8 +49,10 @@ TextSettings Label::GetTextSettings() const
     settings.isBold = bold;
     settings.isItalic = italic;
     const glm::vec2 fraction = AlignmentFraction(alignment);
-    settings.alignH = fraction.x < 0.25f ? TextAlignH::Left : fraction.x > 0.75f ? TextAlignH::Right : TextAlignH::Center;
-    settings.alignV = fraction.y > 0.75f ? TextAlignV::Top : fraction.y < 0.25f ? TextAlignV::Bottom : TextAlignV::Middle;
+    settings.alignH = fraction.x < 0.25f ? TextAlignH::Left : fraction.x > 0.75f ? TextAlignH::Right
+                                                                                 : TextAlignH::Center;
+    settings.alignV = fraction.y > 0.75f ? TextAlignV::Top : fraction.y < 0.25f ? TextAlignV::Bottom
+                                                                                : TextAlignV::Middle;
     settings.isWrapping = wrapping;
     settings.isRichText = richText;
     settings.lineSpacing = lineSpacing;

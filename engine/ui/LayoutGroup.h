@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Alignment.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Alignment.h"
 
 #include <glm/glm.hpp>
 

@@ -13,7 +13,9 @@ struct EnumName;
 namespace Modules::Framework::Localization {
 
 // The languages the game ships, numbered as the platform numbers its system languages.
-enum class Language { English = 10, German = 15, Spanish = 34 };
+enum class Language { English = 10,
+                      German = 15,
+                      Spanish = 34 };
 
 // Names for content ("English", "German", "Spanish").
 std::span<const Engine::EnumName<Language>> EnumNames(Language);

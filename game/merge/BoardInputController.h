@@ -29,7 +29,11 @@ class TrashCan;
 // up run as routines of the board, one step per frame after its per-frame work, the first at once.
 class BoardInputController {
 public:
-    enum class State { Idle, Pressed, PickingUp, Holding, Dropped };
+    enum class State { Idle,
+                       Pressed,
+                       PickingUp,
+                       Holding,
+                       Dropped };
 
     explicit BoardInputController(MergeGameManager& board);
 

@@ -12,11 +12,11 @@ class ResourceCatalog;
 
 // What the live board can hold, against which a stored or authored record is checked.
 struct BoardLimits {
-    const ResourceCatalog* catalog = nullptr;       // the item classes that exist
-    const MergeLevelDefinitions* levels = nullptr;  // the level table (may be null: no XP checks)
-    int tileCount = MergeGameState::TileCount;      // authored tiles of the board, at most 60
-    std::vector<int> slotGoalCounts;                // per order slot, the number of its goals
-    int supplyCap = 0;                              // most items the supply holds
+    const ResourceCatalog* catalog = nullptr;      // the item classes that exist
+    const MergeLevelDefinitions* levels = nullptr; // the level table (may be null: no XP checks)
+    int tileCount = MergeGameState::TileCount;     // authored tiles of the board, at most 60
+    std::vector<int> slotGoalCounts;               // per order slot, the number of its goals
+    int supplyCap = 0;                             // most items the supply holds
 };
 
 // The highest merge level a record may claim; far beyond any table, and low enough that every XP sum

@@ -14,6 +14,7 @@
 #include "framework/currency/managers/CurrencyManager.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/game_state/GameStateManager.h"
+#include "framework/ui/popups/PopupManager.h"
 #include "game/merge/BoardMessages.h"
 #include "game/merge/BoardRecordRestore.h"
 #include "game/merge/BoardSpace.h"
@@ -29,7 +30,6 @@
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
 #include "game/merge/popups/MergeLevelUpPopup.h"
-#include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
 
@@ -359,18 +359,19 @@ void MergeGameManager::TrashResource(Resource& resource)
         animator->SetTrigger("Activate");
     // The item's own routine runs the glide: the board may be gone when it arrives.
     Engine::Ref<MergeGameManager> self(this);
-    resource.GlideTo(glm::vec3(destination.x, destination.y, 0.0f), distance / std::max(trashGlideSpeed, 0.01f),
-                     [self, handle, tileIndex] {
-                         MergeGameManager* board = self.Get();
-                         if (!board)
-                             return;
-                         board->RemoveResource(handle, tileIndex, true);
-                         if (Engine::Animator* animator = board->trashCanAnimator.Get())
-                             animator->SetBool("HoveredOver", false);
-                         board->HideTrashCan();
-                         board->Save();
-                     },
-                     true);
+    resource.GlideTo(
+        glm::vec3(destination.x, destination.y, 0.0f), distance / std::max(trashGlideSpeed, 0.01f),
+        [self, handle, tileIndex] {
+            MergeGameManager* board = self.Get();
+            if (!board)
+                return;
+            board->RemoveResource(handle, tileIndex, true);
+            if (Engine::Animator* animator = board->trashCanAnimator.Get())
+                animator->SetBool("HoveredOver", false);
+            board->HideTrashCan();
+            board->Save();
+        },
+        true);
 }
 
 // Section: leaving and the app's life.

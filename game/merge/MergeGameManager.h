@@ -67,7 +67,7 @@ public:
     Engine::Ref<Engine::SceneObject> trashCan;
     float holdTimeBeforeGrabbing = 0.25f;
     float collectableTimeStep = 2.0f;
-    float trashGlideSpeed = 2.0f; // world units per second of an item gliding into the trash can
+    float trashGlideSpeed = 2.0f;         // world units per second of an item gliding into the trash can
     Engine::Ref<Engine::Label> levelText; // the merge level
     Engine::Ref<Engine::Label> xpText;    // XP within the level ("5/20")
     Engine::Ref<Engine::Image> xpBar;     // filled 0 to 1 across the level

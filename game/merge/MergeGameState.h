@@ -17,8 +17,8 @@ struct MergeGameState {
     int level = 1;
     int xp = 0; // total XP since level 1, not the XP within the level
     std::vector<ResourceDataObject> resourceDataObjects = std::vector<ResourceDataObject>(TileCount);
-    std::vector<int> slotLevels; // per order slot, its current goal number (1-based)
-    int tutorialStage = 0;       // 0 not begun, 1 first half done, 2 finished
+    std::vector<int> slotLevels;                       // per order slot, its current goal number (1-based)
+    int tutorialStage = 0;                             // 0 not begun, 1 first half done, 2 finished
     std::optional<Engine::LocalDateTime> lastSaveTime; // none until the first save
     int supplyStorageCount = 0;
 

@@ -8,21 +8,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/merge/BoardSpace.h"
+#include "framework/currency/managers/CurrencyManager.h"
+#include "framework/ui/popups/PopupManager.h"
 #include "game/merge/BoardMessages.h"
+#include "game/merge/BoardSpace.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeQuestManager.h"
 #include "game/merge/MergeQuestSlotScriptable.h"
-#include "game/merge/ResourceDataObject.h"
 #include "game/merge/Resource.h"
 #include "game/merge/ResourceClass.h"
+#include "game/merge/ResourceDataObject.h"
 #include "game/merge/TileManager.h"
-#include "framework/currency/managers/CurrencyManager.h"
-#include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 namespace Modules::Game::Merge {
 namespace {

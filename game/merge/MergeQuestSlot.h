@@ -30,7 +30,10 @@ struct MergeQuest;
 //   waiting -> achieved -> fulfilling (shrink) -> countdown -> bringing out (expand) -> waiting
 class MergeQuestSlot : public Engine::Component {
 public:
-    enum class Phase { Waiting, Fulfilling, Countdown, BringingOut };
+    enum class Phase { Waiting,
+                       Fulfilling,
+                       Countdown,
+                       BringingOut };
 
     std::shared_ptr<const MergeQuestSlotScriptable> slotInfo; // authored
     Engine::Ref<Engine::Label> requiredAmountLabel;           // authored: "×3"

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/widgets/TypeWriter.h"
+#include "game/GameTextKeys.h"
 #include "game/merge/BoardMessages.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeQuest.h"
@@ -23,7 +24,6 @@
 #include "game/merge/Supply.h"
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
-#include "game/GameTextKeys.h"
 
 #include <algorithm>
 #include <limits>
@@ -795,7 +795,7 @@ void MergeTutorial::FindOtherMergePair()
     for (int i = 0; i < tiles->GetTileCount(); ++i)
         if (const Tile* tile = tiles->FindTile(i))
             if (const Resource* item = tile->GetResourceHeld(); item && !item->isShadowed && item->resourceClass &&
-                                                                 item->level < item->resourceClass->GetTopLevel())
+                                                                item->level < item->resourceClass->GetTopLevel())
                 candidates.push_back(item);
     for (size_t a = 0; a < candidates.size(); ++a)
         for (size_t b = a + 1; b < candidates.size(); ++b)

@@ -51,7 +51,13 @@ class TileManager;
 class MergeTutorial : public Engine::Component {
 public:
     // Where the hole can sit.
-    enum class HoleSpot { None, FirstMerge, OrderSlot, WideOpen, HomeButton, ShadowedItem, SupplyButton };
+    enum class HoleSpot { None,
+                          FirstMerge,
+                          OrderSlot,
+                          WideOpen,
+                          HomeButton,
+                          ShadowedItem,
+                          SupplyButton };
 
     // The tiles the chapters teach on: the starter pair and the shadowed item.
     static constexpr int FirstMergeTileA = 24;
@@ -73,11 +79,11 @@ public:
     Engine::Ref<Engine::SceneObject> Chapter3TextBoxPosition;
     Engine::Ref<Engine::SceneObject> Chapter8TextBoxPosition;
     Engine::Ref<Engine::SceneObject> homeButton; // the board's way home, a hole spot
-    float textBoxScale = 1.0f; // the text box's scale while shown
-    float pointerScale = 1.0f; // the hand's and the arrow's scale while shown
-    float holePadding = 6.0f;  // world units of room around a target inside the hole
-    float pointerGap = 14.0f;  // world units between a target's edge and the arrow
-    float pointerBob = 40.0f;  // world units the arrow pokes back and forth
+    float textBoxScale = 1.0f;                   // the text box's scale while shown
+    float pointerScale = 1.0f;                   // the hand's and the arrow's scale while shown
+    float holePadding = 6.0f;                    // world units of room around a target inside the hole
+    float pointerGap = 14.0f;                    // world units between a target's edge and the arrow
+    float pointerBob = 40.0f;                    // world units the arrow pokes back and forth
 
     // Section: the chapters.
     void StartTutorial();

@@ -314,7 +314,7 @@ void Resource::ThrowOutItem()
     const SourceProductionInfo product = resourcesInHold.front();
     Engine::Ref<Resource> self(this);
     manager->InstantiateResource(ResourceData(product.producedResource.get(), product.producedResourceLevel, true),
-                                holderTileIndex, false, freeTile, glm::vec2(from.x, from.y));
+                                 holderTileIndex, false, freeTile, glm::vec2(from.x, from.y));
     Engine::Audio::PlayOneShot("throw");
     if (!self)
         return;

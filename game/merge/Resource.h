@@ -35,10 +35,10 @@ public:
 
     const ResourceClass* resourceClass = nullptr;
     int level = 1;
-    int holderTileIndex = 0;  // the tile the item belongs to, and the index of its tile record
-    bool isShadowed = false;  // shown dark, cannot be picked up, not counted by orders
-    bool isActive = true;     // may be picked up and merge; the tutorial switches items off and on
-    int sourceLifeTime = -1;  // generators: products it may still make; -1 for other items
+    int holderTileIndex = 0; // the tile the item belongs to, and the index of its tile record
+    bool isShadowed = false; // shown dark, cannot be picked up, not counted by orders
+    bool isActive = true;    // may be picked up and merge; the tutorial switches items off and on
+    int sourceLifeTime = -1; // generators: products it may still make; -1 for other items
 
     // Section: identity.
     ResourceData GetResourceData() const { return ResourceData(resourceClass, level, true); }
@@ -119,7 +119,7 @@ private:
     // The board this item belongs to; null once it is gone.
     MergeGameManager* FindManager() const;
 
-    Engine::Ref<MergeGameManager> mergeManager; // the board that made the item
+    Engine::Ref<MergeGameManager> mergeManager;        // the board that made the item
     std::vector<SourceProductionInfo> resourcesInHold; // oldest first
     std::optional<Glide> glide;
     Engine::RoutineHandle glideRoutine;

@@ -24,8 +24,8 @@ public:
     Engine::Ref<Engine::SceneObject> lockBadge;
     Engine::Ref<Engine::SceneObject> sourceBadge;
     std::vector<Engine::Ref<Engine::SceneObject>> dots; // shown from the first, one per waiting product
-    float dotSpacing = 8.0f;                             // between dot centres, in the item's units
-    int warningLifeTime = 3;                             // products left when the warning starts
+    float dotSpacing = 8.0f;                            // between dot centres, in the item's units
+    int warningLifeTime = 3;                            // products left when the warning starts
 
     bool IsLockShown() const { return shown.lock; }
     bool IsSourceBadgeShown() const { return shown.source; }

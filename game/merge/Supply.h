@@ -28,9 +28,9 @@ class TileManager;
 // catch-up at the next start of the board makes up for the time away.
 class Supply : public Engine::Component {
 public:
-    float rechargeRate = 30.0f; // authored: seconds for one new item
-    int maxItemCap = 5;         // authored: most items held
-    Engine::Ref<Engine::Button> button;          // authored: its press calls ThrowOutItem
+    float rechargeRate = 30.0f;         // authored: seconds for one new item
+    int maxItemCap = 5;                 // authored: most items held
+    Engine::Ref<Engine::Button> button; // authored: its press calls ThrowOutItem
     Engine::Ref<Engine::Image> buttonImage;
     std::string normalButton;                    // sprite while items wait
     std::string greyedButton;                    // sprite while empty

@@ -34,7 +34,6 @@ void RegisterQuestWorldTypes()
     RegisterComponent<QuestBookPage>("QuestBookPage");
     RegisterComponent<QuestBookPageItem>("QuestBookPageItem");
     RegisterComponent<QuestPanel>("QuestPanel");
-
 }
 
 } // namespace Modules::Game::QuestSystem

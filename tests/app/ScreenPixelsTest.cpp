@@ -99,7 +99,7 @@ TEST_P(ScreenPixelsTest, ScaledCopiesDrawTheSamePixelsAsSdl)
         renderer.CaptureFrame();
         const auto plain = renderer.CaptureFrame();
         device.SetScaledCopiesEnabled(true);
-        renderer.CaptureFrame(); // art seen at its size once ...
+        renderer.CaptureFrame();                   // art seen at its size once ...
         const auto kept = renderer.CaptureFrame(); // ... is drawn from kept copies from now on
         ASSERT_NE(plain, nullptr);
         ASSERT_NE(kept, nullptr);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/MergeBoardBuilder.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeLevelDefinitions.h"
 #include "game/merge/MergeQuestManager.h"
@@ -13,6 +12,7 @@
 #include "game/merge/Tile.h"
 #include "game/merge/TileManager.h"
 #include "game/merge/TrashCan.h"
+#include "support/MergeBoardBuilder.h"
 #include "support/MergeTestContent.h"
 #include "support/RuntimeFixture.h"
 

@@ -63,7 +63,8 @@ public:
         Write("story/check_story.json", Json::parse(TestStory));
         Write("story/check_mira.json", Json::parse(TestCharacter));
         for (const char* code : { "en", "de", "es" }) {
-            const std::string language = std::string(code) == "en" ? "English" : std::string(code) == "de" ? "German" : "Spanish";
+            const std::string language = std::string(code) == "en" ? "English" : std::string(code) == "de" ? "German"
+                                                                                                           : "Spanish";
             Write(std::string("loca/") + code + "/check.json",
                   Json{ { "type", "LocalizationCatalogue" },
                         { "language", language },

@@ -135,8 +135,7 @@ int Run(const std::string& command, const Options& options)
     if (command == "list") {
         std::string text;
         for (const Engine::PreferenceEntry& entry : store.Entries())
-            text += ForOneLine(entry.key) + "\t" + Engine::PreferenceTypeName(Engine::TypeOf(entry.value)) + "\t"
-                  + ForOneLine(Engine::FormatPreferenceValue(entry.value)) + "\n";
+            text += ForOneLine(entry.key) + "\t" + Engine::PreferenceTypeName(Engine::TypeOf(entry.value)) + "\t" + ForOneLine(Engine::FormatPreferenceValue(entry.value)) + "\n";
         return WriteOut(std::cout, text) ? ExitSuccess : Fail("cannot write to standard output");
     }
 
@@ -208,9 +207,9 @@ int Run(const std::string& command, const Options& options)
 
 int main(int argc, char** argv)
 {
-    CLI::App app { "Looks at and repairs a Lanternbrook save (the player's preference store).\n"
-                   "Exit codes: 0 success, 1 key not found, 2 usage or I/O error.",
-                   "lanternbrook-store" };
+    CLI::App app{ "Looks at and repairs a Lanternbrook save (the player's preference store).\n"
+                  "Exit codes: 0 success, 1 key not found, 2 usage or I/O error.",
+                  "lanternbrook-store" };
     app.require_subcommand(1, 1);
     app.fallthrough();
 

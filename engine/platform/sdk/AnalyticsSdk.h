@@ -9,7 +9,10 @@ namespace Engine {
 class AnalyticsSdk {
 public:
     // The service's own numbering.
-    enum class ProgressionStatus { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
+    enum class ProgressionStatus { Undefined = 0,
+                                   Start = 1,
+                                   Complete = 2,
+                                   Fail = 3 };
 
     virtual ~AnalyticsSdk() = default;
 

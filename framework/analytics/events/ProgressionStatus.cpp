@@ -1,5 +1,5 @@
-#include "framework/analytics/events/LevelProgressionStatus.h"
 #include "framework/analytics/events/ProgressionStatus.h"
+#include "framework/analytics/events/LevelProgressionStatus.h"
 
 #include "engine/reflection/FieldCodec.h"
 

@@ -11,7 +11,9 @@ struct EnumName;
 namespace Modules::Framework::Analytics::Events {
 
 // What happened to a piece of progress (a quest): started, completed or failed.
-enum class ProgressionStatus { Start = 0, Complete = 1, Fail = 2 };
+enum class ProgressionStatus { Start = 0,
+                               Complete = 1,
+                               Fail = 2 };
 
 std::span<const Engine::EnumName<ProgressionStatus>> EnumNames(ProgressionStatus);
 // "Start", "Complete", "Fail"; another value is written as its number.

@@ -35,8 +35,8 @@ public:
     float alphaEnd = 1.0f;
     float updateInterval = 0.05f;
     Engine::Event<> onFadeComplete;
-    Engine::Color colorBackup;   // the target's colour when the fade began
-    float timeFade = NotFading;  // fixed time the running fade began; NotFading when none runs
+    Engine::Color colorBackup;  // the target's colour when the fade began
+    float timeFade = NotFading; // fixed time the running fade began; NotFading when none runs
 
     // Stops a running fade (raising onFadeComplete for it), then, if there is a target, fades from
     // start to end over the duration. The duration must be positive.

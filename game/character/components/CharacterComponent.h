@@ -27,8 +27,8 @@ class CharacterComponent : public Engine::Component {
 public:
     std::string characterId;
     Engine::Ref<Engine::NavAgent> agent;
-    Engine::Ref<Engine::Animator> animator;           // may be absent
-    Engine::Ref<CharacterBubbleComponent> bubble;     // may be absent: such a character cannot speak
+    Engine::Ref<Engine::Animator> animator;       // may be absent
+    Engine::Ref<CharacterBubbleComponent> bubble; // may be absent: such a character cannot speak
     static constexpr float globalZScale = 1.0f;
     static constexpr float globalZOffset = -30.0f;
 

@@ -25,8 +25,8 @@ class DecorationComponent;
 //    "decorationVariants": ["@plain", "@carved", "@painted"]}
 class DecorationAsset : public Engine::Component {
 public:
-    std::string decorationId;      // this instance; the key of the decoration journal
-    std::string decorationAssetId; // the kind; the key of DecorationAssetCollection
+    std::string decorationId;                                         // this instance; the key of the decoration journal
+    std::string decorationAssetId;                                    // the kind; the key of DecorationAssetCollection
     std::vector<Engine::Ref<DecorationComponent>> decorationVariants; // a null entry is a content slip
 
     int GetVariantId() const { return variantId; }

@@ -20,8 +20,8 @@ class DecorationDetail;
 //   {"type": "DecorationComponent", "thumbnail": "emoji:🪑", "isSelectable": true, "delayIncrement": 0.001}
 class DecorationComponent : public Engine::Component {
 public:
-    std::string thumbnail;        // sprite name of the picture in the choose-option popup
-    bool isSelectable = true;     // whether the player and quest steps may choose it
+    std::string thumbnail;         // sprite name of the picture in the choose-option popup
+    bool isSelectable = true;      // whether the player and quest steps may choose it
     float delayIncrement = 0.001f; // extra start delay per detail, in seconds
 
     // Each plays the detail animation of the same name on every detail of the variant, detail i

@@ -53,7 +53,8 @@ protected:
     void OnStart() override;
 
 private:
-    enum class Running { Stop, Complete };
+    enum class Running { Stop,
+                         Complete };
     // Sorts, ends the running animation as asked and starts an empty sequence with the delay.
     Engine::Sequence& BeginAnimation(float delay, Running running);
 

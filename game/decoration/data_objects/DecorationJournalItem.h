@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/decoration/data_objects/DecorationOperationType.h"
 #include "framework/utilities/Vector2Data.h"
+#include "game/decoration/data_objects/DecorationOperationType.h"
 
 #include <string>
 

@@ -45,8 +45,7 @@ DecorationJournalItem MakeItem(const DecorationAsset& asset, DecorationOperation
     // on the next start; such a decoration is recorded at the origin instead.
     const glm::vec2 position = asset.GetPosition();
     const auto finite = [](float value) { return std::isfinite(value) ? value : 0.0f; };
-    return DecorationJournalItem{ asset.decorationId, asset.decorationAssetId, operation, asset.GetVariantId(),
-                                  { finite(position.x), finite(position.y) }, {} };
+    return DecorationJournalItem{ asset.decorationId, asset.decorationAssetId, operation, asset.GetVariantId(), { finite(position.x), finite(position.y) }, {} };
 }
 
 // The live decorations by instance id, in the order FindById would meet them. Built once per replay

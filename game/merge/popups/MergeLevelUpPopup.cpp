@@ -4,9 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/GameTextKeys.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeLevelDefinitions.h"
-#include "game/GameTextKeys.h"
 
 namespace Framework::UI::Popups::MergeLevelUp {
 

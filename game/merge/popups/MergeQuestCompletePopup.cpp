@@ -6,10 +6,10 @@
 #include "engine/ui/Label.h"
 #include "framework/game_state/GameStateManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/GameTextKeys.h"
 #include "game/merge/MergeGameManager.h"
 #include "game/merge/MergeQuest.h"
 #include "game/merge/ResourceClass.h"
-#include "game/GameTextKeys.h"
 
 namespace Modules::Game::UI::Popups {
 

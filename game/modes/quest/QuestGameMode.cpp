@@ -2,9 +2,9 @@
 
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
-#include "game/modes/ModeSceneHelpers.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/ui/screens/ScreenManager.h"
+#include "game/modes/ModeSceneHelpers.h"
 #include "game/modes/quest/QuestGameModeArgs.h"
 #include "game/modes/quest/QuestGameModeStartFirstChapterArgs.h"
 #include "game/quest_system/managers/QuestManager.h"

@@ -34,7 +34,7 @@ struct ProgressStateTexts {
     const char* prefsKey;
     std::string (*definitionNotFound)(std::string_view id); // the warnings, from QuestMessages.h
     std::string (*stateExists)(std::string_view id);
-    bool logsRecords;               // the chapter manager logs the text it loads and saves
+    bool logsRecords; // the chapter manager logs the text it loads and saves
 };
 
 // The state of a defined id, created (all flags false) if it has none yet; null, with a warning, when

@@ -21,9 +21,9 @@ class QuestDefinition;
 class QuestChapterDefinition : public Engine::Asset {
 public:
     std::string chapterId;
-    std::string title;    // localization keys
+    std::string title; // localization keys
     std::string subTitle;
-    std::string slug;     // a short teaser for the quest book
+    std::string slug;      // a short teaser for the quest book
     std::string thumbnail; // sprite
     std::vector<std::shared_ptr<const QuestDefinition>> quests;
 

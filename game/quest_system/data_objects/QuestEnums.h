@@ -13,11 +13,14 @@ namespace Modules::Game::QuestSystem::DataObjects {
 // Normal quests are bought from the quest book, counted in the chapter's progress and celebrated with
 // the quest complete popup. Hidden quests (a chapter's intro, a scene after a quest) start by
 // themselves, without a balance check, and complete without a popup.
-enum class QuestType { Normal = 0, Hidden = 1 };
+enum class QuestType { Normal = 0,
+                       Hidden = 1 };
 
 // The rule that unlocks a quest: when its chapter starts, once every quest it names is complete, or
 // never by a rule of the quest manager (only when marked so directly).
-enum class QuestUnlockCondition { UnlockAtChapterStart = 0, UnlockOnComplete = 1, UnlockImplicit = 2 };
+enum class QuestUnlockCondition { UnlockAtChapterStart = 0,
+                                  UnlockOnComplete = 1,
+                                  UnlockImplicit = 2 };
 
 // The states of the story's state machine; the numbers are part of what listeners may log.
 enum class QuestManagerState {

@@ -13,8 +13,8 @@ class QuestDefinition;
 // The quest that runs now: which step it is at and the handler running that step. The quest manager
 // owns it from the start of the quest until it is finished.
 struct QuestExecutionContext {
-    const QuestDefinition* questDefinition = nullptr; // owned by the story, which outlives the context
-    int stepId = -1; // zero-based index of the current step; -1 before the first
+    const QuestDefinition* questDefinition = nullptr;         // owned by the story, which outlives the context
+    int stepId = -1;                                          // zero-based index of the current step; -1 before the first
     Engine::Ref<Handlers::QuestStepHandler> questStepHandler; // null between steps
 };
 

@@ -30,8 +30,8 @@ public:
     Engine::Ref<Engine::SceneObject> arrow;
     glm::vec2 targetAnchor{ 0.5f, 1.0f };
     glm::vec2 offset{ 0.0f, 40.0f };
-    float bobHeight = 0.25f;  // share of the offset the arrow moves back and forth
-    float bobSeconds = 0.8f;  // one bob
+    float bobHeight = 0.25f; // share of the offset the arrow moves back and forth
+    float bobSeconds = 0.8f; // one bob
 
     // Where the arrow points now (overlay pixels), or nothing when the control is not shown.
     bool FindTargetPoint(glm::vec2& point, glm::vec2& step) const;

@@ -3,7 +3,6 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/render/SpriteRenderer.h"
 
-
 namespace Modules::Game::WorldMap::Components {
 
 Engine::Rect WorldMapTileComponent::GetBounds() const

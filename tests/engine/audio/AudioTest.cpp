@@ -208,7 +208,10 @@ TEST_F(AudioTest, VolumesAreClampedAndMultipliedByTheMaster)
         float expected;
     };
     const Case cases[] = {
-        { 1.5f, 1.0f }, { -0.5f, 0.0f }, { 0.25f, 0.25f }, { std::numeric_limits<float>::quiet_NaN(), 0.0f },
+        { 1.5f, 1.0f },
+        { -0.5f, 0.0f },
+        { 0.25f, 0.25f },
+        { std::numeric_limits<float>::quiet_NaN(), 0.0f },
     };
     for (const Case& test : cases) {
         AudioListener::SetVolume(test.requested);

@@ -72,8 +72,7 @@ protected:
             return false;
         for (const auto& [name, pcm] : a) {
             const auto other = b.find(name);
-            if (other == b.end() || other->second.samples != pcm.samples || other->second.sampleRate != pcm.sampleRate
-                || other->second.channels != pcm.channels)
+            if (other == b.end() || other->second.samples != pcm.samples || other->second.sampleRate != pcm.sampleRate || other->second.channels != pcm.channels)
                 return false;
         }
         return true;
@@ -89,7 +88,7 @@ TEST_F(SoundCacheTest, AColdStartWritesAPrivateCacheAndAWarmStartSynthesisesNoth
     const auto cold = Start();
     EXPECT_EQ(Audio::GetSynthesisCount(), before + 1);
     ASSERT_TRUE(std::filesystem::exists(cachePath));
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(cachePath.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 

@@ -32,7 +32,12 @@ TEST(SoundSynth, SoundsAreAudibleAndOfTheirLength)
         double seconds;
     };
     const Case cases[] = {
-        { "tap", 0.09 }, { "merge", 0.75 }, { "throw", 0.35 }, { "order", 1.0 }, { "levelup", 1.3 }, { "quest", 1.8 },
+        { "tap", 0.09 },
+        { "merge", 0.75 },
+        { "throw", 0.35 },
+        { "order", 1.0 },
+        { "levelup", 1.3 },
+        { "quest", 1.8 },
     };
     ASSERT_EQ(SoundSynth::GetSoundNames().size(), std::size(cases));
     for (const Case& test : cases) {

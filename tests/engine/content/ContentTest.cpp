@@ -9,7 +9,8 @@
 
 namespace {
 
-enum class Mood { Happy, Sad };
+enum class Mood { Happy,
+                  Sad };
 inline std::span<const Engine::EnumName<Mood>> EnumNames(Mood)
 {
     static const Engine::EnumName<Mood> names[] = { { Mood::Happy, "happy" }, { Mood::Sad, "sad" } };

@@ -21,9 +21,9 @@ struct Conversions {
     std::optional<float> (*parseFloat)(std::string_view);
 };
 
-const Conversions Library { "library", Engine::FormatDouble, Engine::FormatFloat, Engine::ParseDouble, Engine::ParseFloat };
-const Conversions Fallback { "fallback", Engine::FloatTextFallback::FormatDouble, Engine::FloatTextFallback::FormatFloat,
-                             Engine::FloatTextFallback::ParseDouble, Engine::FloatTextFallback::ParseFloat };
+const Conversions Library{ "library", Engine::FormatDouble, Engine::FormatFloat, Engine::ParseDouble, Engine::ParseFloat };
+const Conversions Fallback{ "fallback", Engine::FloatTextFallback::FormatDouble, Engine::FloatTextFallback::FormatFloat,
+                            Engine::FloatTextFallback::ParseDouble, Engine::FloatTextFallback::ParseFloat };
 
 uint64_t BitsOf(double value)
 {
@@ -49,7 +49,7 @@ TEST_P(FloatTextTest, DoublesGetTheirShortestTextAndReadBackBitForBit)
     } cases[] = {
         { 0.1, "0.1" },
         { 1e-300, "1e-300" },
-        { 5e-324, "5e-324" },                // the smallest subnormal
+        { 5e-324, "5e-324" },                                   // the smallest subnormal
         { 2.2250738585072014e-308, "2.2250738585072014e-308" }, // the smallest normal
         { 1.7976931348623157e308, "1.7976931348623157e+308" },
         { -0.0, "-0" },
@@ -61,7 +61,7 @@ TEST_P(FloatTextTest, DoublesGetTheirShortestTextAndReadBackBitForBit)
         { 123456789012345680000.0, "123456789012345683968" }, // a whole number is written exactly
         { 1e21, "1e+21" },
         { 0.001, "0.001" },
-        { 0.0001, "1e-04" },                 // shorter with an exponent
+        { 0.0001, "1e-04" }, // shorter with an exponent
         { 1.5e-7, "1.5e-07" },
         { 0.30000000000000004, "0.30000000000000004" },
         { 1.0 / 3.0, "0.3333333333333333" },
@@ -117,8 +117,15 @@ TEST_P(FloatTextTest, ParsingTakesTheWholeTextOrNothing)
         const char* text;
         double value;
     } accepted[] = {
-        { "0", 0.0 }, { "-0", -0.0 }, { "1.5", 1.5 }, { ".5", 0.5 }, { "5.", 5.0 }, { "1e5", 1e5 },
-        { "1E+5", 1e5 }, { "-2.5e-3", -2.5e-3 }, { "007", 7.0 },
+        { "0", 0.0 },
+        { "-0", -0.0 },
+        { "1.5", 1.5 },
+        { ".5", 0.5 },
+        { "5.", 5.0 },
+        { "1e5", 1e5 },
+        { "1E+5", 1e5 },
+        { "-2.5e-3", -2.5e-3 },
+        { "007", 7.0 },
         { "2.4703282292062328e-324", 5e-324 }, // just over half the smallest subnormal
         { "1e-310", 1e-310 },                  // subnormal, still a value
         { "0e-400", 0.0 },                     // zero is zero at any scale
@@ -188,8 +195,7 @@ TEST(FloatTextJsonTest, TheReaderTakesJsonNumbersOnly)
     const struct {
         const char* json;
         double value;
-    } accepted[] = { { "[0.1]", 0.1 }, { "[-0]", -0.0 }, { "[1E+5]", 1e5 }, { "[5e-324]", 5e-324 },
-                     { "[1.7976931348623157e308]", 1.7976931348623157e308 }, { "[-123456.789]", -123456.789 } };
+    } accepted[] = { { "[0.1]", 0.1 }, { "[-0]", -0.0 }, { "[1E+5]", 1e5 }, { "[5e-324]", 5e-324 }, { "[1.7976931348623157e308]", 1.7976931348623157e308 }, { "[-123456.789]", -123456.789 } };
     for (const auto& [json, value] : accepted) {
         SCOPED_TRACE(json);
         const std::optional<std::vector<double>> read = FromJsonText<std::vector<double>>(json, ReadMode::Strict);
@@ -203,7 +209,7 @@ TEST(FloatTextJsonTest, TheReaderTakesJsonNumbersOnly)
         EXPECT_FALSE((FromJsonText<std::vector<double>>(json, ReadMode::Strict).has_value()));
     }
     // What the writer gives reads back to the same doubles.
-    const std::vector<double> values { 0.1, 1e-300, 5e-324, 1.7976931348623157e308, -0.0, 123456.789, 3.0 };
+    const std::vector<double> values{ 0.1, 1e-300, 5e-324, 1.7976931348623157e308, -0.0, 123456.789, 3.0 };
     EXPECT_EQ(Engine::ToJsonText(values), "[0.1,1e-300,5e-324,1.7976931348623157e+308,-0,123456.789,3]");
     const std::optional<std::vector<double>> back = FromJsonText<std::vector<double>>(Engine::ToJsonText(values), ReadMode::Strict);
     ASSERT_TRUE(back.has_value());

@@ -277,8 +277,8 @@ TEST_F(InputTest, ReleaseAllCancelsTouchesAndLetsGoOfButtonAndKeys)
 
 TEST_F(InputTest, StrayEventsChangeNothing)
 {
-    Input::PointerUp(4, 4);     // up without a down
-    Input::TouchMove(9, 1, 1);  // a finger that is not down
+    Input::PointerUp(4, 4);    // up without a down
+    Input::TouchMove(9, 1, 1); // a finger that is not down
     Input::TouchUp(9, 1, 1);
     Input::KeyUp(Key::A);
     Step();
@@ -295,11 +295,25 @@ TEST(KeyNames, FindByNameAndAliases)
         std::optional<Key> key;
     };
     const Case cases[] = {
-        { "A", Key::A }, { "z", Key::Z }, { "0", Key::Digit0 }, { "9", Key::Digit9 },
-        { "escape", Key::Escape }, { "Esc", Key::Escape }, { "Enter", Key::Return }, { "Return", Key::Return },
-        { "SPACE", Key::Space }, { "+", Key::Plus }, { "Minus", Key::Minus }, { "-", Key::Minus },
-        { "Left", Key::Left }, { "keypad +", Key::Plus }, { "=", Key::Plus }, { "return", Key::Return },
-        { "", std::nullopt }, { "F1", std::nullopt }, { "AA", std::nullopt },
+        { "A", Key::A },
+        { "z", Key::Z },
+        { "0", Key::Digit0 },
+        { "9", Key::Digit9 },
+        { "escape", Key::Escape },
+        { "Esc", Key::Escape },
+        { "Enter", Key::Return },
+        { "Return", Key::Return },
+        { "SPACE", Key::Space },
+        { "+", Key::Plus },
+        { "Minus", Key::Minus },
+        { "-", Key::Minus },
+        { "Left", Key::Left },
+        { "keypad +", Key::Plus },
+        { "=", Key::Plus },
+        { "return", Key::Return },
+        { "", std::nullopt },
+        { "F1", std::nullopt },
+        { "AA", std::nullopt },
     };
     for (const Case& test : cases)
         EXPECT_EQ(Engine::FindKeyByName(test.name), test.key) << test.name;

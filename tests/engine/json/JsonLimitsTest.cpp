@@ -61,8 +61,7 @@ std::vector<Case> HostileTexts()
         { "an out-of-range number", R"({"name": "x", "ratio": 1e999})", "a finite number, not 1e999", "/ratio" },
         { "a negative out-of-range number", R"({"ratio": [0, -1e400]})", "a finite number, not -1e400", "/ratio/1" },
         { "a huge string", R"({"name": ")" + std::string(1 << 20, 'a') + R"("})", "", "", true },
-        { "a syntax error deep inside", R"({"name": "x", "more": [{"a": 1}, {"b": tru}]})", "valid JSON",
-          "/more/1/b" },
+        { "a syntax error deep inside", R"({"name": "x", "more": [{"a": 1}, {"b": tru}]})", "valid JSON", "/more/1/b" },
     };
 }
 

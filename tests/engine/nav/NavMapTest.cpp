@@ -68,15 +68,11 @@ TEST(NavMapTest, ShortestPathsGoAroundObstaclesAndEndOnWalkableGround)
     const PathCase cases[] = {
         { "straight line in the open", Box(-10, -10, 10, 10), { Box(-5, -5, 5, 5) }, { -8, -8 }, { 8, -8 }, { 8, -8 }, 16.0f, true },
         { "around a square obstacle", Box(-10, -10, 10, 10), { Box(-5, -5, 5, 5) }, { -7, 0 }, { 7, 0 }, { 7, 0 }, around, true },
-        { "around two obstacles in a row", Box(0, 0, 30, 10), { Box(5, 2, 8, 8), Box(15, 2, 18, 8) }, { 1, 5 }, { 29, 5 },
-          { 29, 5 }, 5.0f + 13.0f + std::sqrt(130.0f), true },
-        { "round the inner corner of an L", { { 0, 0 }, { 10, 0 }, { 10, 4 }, { 4, 4 }, { 4, 10 }, { 0, 10 } }, {}, { 8, 2 },
-          { 2, 8 }, { 2, 8 }, 2.0f * std::sqrt(16.0f + 4.0f), true },
-        { "destination inside the obstacle", Box(-10, -10, 10, 10), { Box(-5, -5, 5, 5) }, { -8, 1 }, { -4, 1 }, { -5, 1 },
-          3.0f, false },
+        { "around two obstacles in a row", Box(0, 0, 30, 10), { Box(5, 2, 8, 8), Box(15, 2, 18, 8) }, { 1, 5 }, { 29, 5 }, { 29, 5 }, 5.0f + 13.0f + std::sqrt(130.0f), true },
+        { "round the inner corner of an L", { { 0, 0 }, { 10, 0 }, { 10, 4 }, { 4, 4 }, { 4, 10 }, { 0, 10 } }, {}, { 8, 2 }, { 2, 8 }, { 2, 8 }, 2.0f * std::sqrt(16.0f + 4.0f), true },
+        { "destination inside the obstacle", Box(-10, -10, 10, 10), { Box(-5, -5, 5, 5) }, { -8, 1 }, { -4, 1 }, { -5, 1 }, 3.0f, false },
         { "destination beyond the map", Box(-10, -10, 10, 10), { Box(-5, -5, 5, 5) }, { 7, 7 }, { 15, 7 }, { 10, 7 }, 3.0f, false },
-        { "destination beyond a wall across the map", Box(0, 0, 20, 10), { Box(9, 0, 11, 10) }, { 2, 5 }, { 18, 5 }, { 9, 5 },
-          7.0f, false },
+        { "destination beyond a wall across the map", Box(0, 0, 20, 10), { Box(9, 0, 11, 10) }, { 2, 5 }, { 18, 5 }, { 9, 5 }, 7.0f, false },
     };
     for (const PathCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -146,8 +142,7 @@ TEST(NavMapTest, BrokenGeometryNamesThePolygonAtFault)
         { "self-crossing obstacle", Box(0, 0, 10, 10), { { { 1, 1 }, { 4, 4 }, { 4, 1 }, { 1, 4 } } }, 0, "simple polygon" },
         { "obstacle outside", Box(0, 0, 10, 10), { Box(20, 20, 22, 22) }, 0, "inside the master polygon" },
         { "obstacle across the border", Box(0, 0, 10, 10), { Box(8, 2, 12, 4) }, 0, "inside the master polygon" },
-        { "obstacle through a concave border", { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 5, 2 }, { 0, 10 } },
-          { { { 2, 5 }, { 8, 5 }, { 8, 6 }, { 2, 6 } } }, 0, "inside the master polygon" },
+        { "obstacle through a concave border", { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 5, 2 }, { 0, 10 } }, { { { 2, 5 }, { 8, 5 }, { 8, 6 }, { 2, 6 } } }, 0, "inside the master polygon" },
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -90,8 +90,12 @@ TEST_F(Physics2DTest, MaxDistanceLimitsTheHits)
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        { 7.9f, {} }, { 8.0f, { "at8" } }, { 9.99f, { "at8" } }, { 10.0f, { "at8", "at10" } },
-        { Physics2D::Infinity, { "at8", "at10" } }, { -1.0f, {} },
+        { 7.9f, {} },
+        { 8.0f, { "at8" } },
+        { 9.99f, { "at8" } },
+        { 10.0f, { "at8", "at10" } },
+        { Physics2D::Infinity, { "at8", "at10" } },
+        { -1.0f, {} },
     };
     for (const Case& test : cases)
         EXPECT_EQ(Names(Physics2D::RaycastAll(DownTheZAxis(0, 0), test.maxDistance)), test.names) << test.maxDistance;
@@ -237,9 +241,17 @@ TEST(PolygonCollider2D, InsideAndOutside)
         bool isInside;
     };
     const Case cases[] = {
-        { { 1, 1 }, true },   { { 3, 1 }, true },    { { 1, 3 }, true },   { { 3, 3 }, false },
-        { { -0.1f, 1 }, false }, { { 5, 1 }, false }, { { 1, 4.1f }, false },
-        { { 0, 0 }, true },   { { 4, 1 }, true },    { { 3, 2 }, true },   { { 2, 3 }, true },
+        { { 1, 1 }, true },
+        { { 3, 1 }, true },
+        { { 1, 3 }, true },
+        { { 3, 3 }, false },
+        { { -0.1f, 1 }, false },
+        { { 5, 1 }, false },
+        { { 1, 4.1f }, false },
+        { { 0, 0 }, true },
+        { { 4, 1 }, true },
+        { { 3, 2 }, true },
+        { { 2, 3 }, true },
         { { 2.5f, 2.5f }, false },
     };
     for (const Case& test : cases)

@@ -103,7 +103,7 @@ TEST_F(FilesBesideTheSaveTest, AnOutboxFromAnOlderRunIsRestrictedToThePlayer)
 TEST_F(FilesBesideTheSaveTest, ALinkAtAnyPathTheGameWritesIsNeverFollowed)
 {
     struct Case {
-        const char* name; // the name of the link, beside the save
+        const char* name;  // the name of the link, beside the save
         const char* error; // what opening the save then says; empty when the save opens
     };
     const Case cases[] = {

@@ -109,7 +109,7 @@ TEST_F(InputBridgeTest, FeedsInputAndDrivesTheRuntime)
     events.onPointerDown(0, Engine::PointerButton::Secondary, { 10.0f, 20.0f }); // not the pointer
     events.onPointerDown(3, Engine::PointerButton::Primary, { 30.0f, 40.0f });
     events.onKeyDown("u", false);
-    events.onKeyDown("u", true);        // a repeat is no new press
+    events.onKeyDown("u", true);            // a repeat is no new press
     events.onKeyDown("printscreen", false); // not a game key
     EXPECT_EQ(Engine::Input::GetQueuedEventCount(), 3);
     Engine::Input::BeginFrame();

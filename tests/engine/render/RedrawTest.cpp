@@ -4,8 +4,8 @@
 
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
-#include "engine/platform/WindowDisplay.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowDisplay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFactory.h"

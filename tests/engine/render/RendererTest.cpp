@@ -89,10 +89,10 @@ TEST_F(RendererTest, TiltedBoardProjectsToAnIsometricDiamond)
         float x, y;
     };
     const Corner expected[4] = {
-        { 640.0f - 72.0f * 0.70692f, 360.0f },                     // local (-0.5, 0.5): left
-        { 640.0f - 72.0f * 0.01414f, 360.0f - 72.0f * 0.33360f },  // (0.5, 0.5): top
-        { 640.0f + 72.0f * 0.70692f, 360.0f },                     // (0.5, -0.5): right
-        { 640.0f + 72.0f * 0.01414f, 360.0f + 72.0f * 0.33360f },  // (-0.5, -0.5): bottom
+        { 640.0f - 72.0f * 0.70692f, 360.0f },                    // local (-0.5, 0.5): left
+        { 640.0f - 72.0f * 0.01414f, 360.0f - 72.0f * 0.33360f }, // (0.5, 0.5): top
+        { 640.0f + 72.0f * 0.70692f, 360.0f },                    // (0.5, -0.5): right
+        { 640.0f + 72.0f * 0.01414f, 360.0f + 72.0f * 0.33360f }, // (-0.5, -0.5): bottom
     };
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(vertices[i].x, expected[i].x, 0.05f) << i;

@@ -69,7 +69,7 @@ TEST_F(ScreenshotTest, HeadlessFrameIsWrittenToPng)
     EXPECT_EQ(image->h, 180);
     EXPECT_EQ(PixelOf(image, 160 + 45, 90), 0xFF0000u); // the square's centre, one unit right
     EXPECT_EQ(PixelOf(image, 160 + 45 - 20, 90 - 20), 0xFF0000u);
-    EXPECT_EQ(PixelOf(image, 10, 10), 0x0000FFu);       // the camera's background
+    EXPECT_EQ(PixelOf(image, 10, 10), 0x0000FFu); // the camera's background
     EXPECT_EQ(PixelOf(image, 160 - 45, 90), 0x0000FFu);
     SDL_FreeSurface(image);
     std::filesystem::remove_all(folder);

@@ -121,8 +121,7 @@ TEST_F(ShowcaseTest, AFrameOfTheGameIsMadeWithoutPlaceholders)
             const glm::vec2 iso{ static_cast<float>(column - row) * 0.6f, static_cast<float>(4 - column - row) * 0.3f };
             const glm::vec3 at{ boardCentre + iso, iso.y };
             const bool isLight = (row + column) % 2 == 0;
-            AddSprite("Tile", isLight ? "shape:diamond?w=120&h=60&fill=#A7D48A&to=#8FBF6A&border=#7FAE5C&bw=2"
-                                      : "shape:diamond?w=120&h=60&fill=#93C477&to=#7DAF62&border=#6E9E52&bw=2",
+            AddSprite("Tile", isLight ? "shape:diamond?w=120&h=60&fill=#A7D48A&to=#8FBF6A&border=#7FAE5C&bw=2" : "shape:diamond?w=120&h=60&fill=#93C477&to=#7DAF62&border=#6E9E52&bw=2",
                       at, 0);
             if ((row * 5 + column) % 3 == 0) {
                 AddSprite("Shadow", "shape:ellipse?w=64&h=22&fill=#1E224066&soft=8", at + glm::vec3(0, -0.06f, 0), 1);

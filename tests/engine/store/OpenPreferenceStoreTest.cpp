@@ -37,13 +37,11 @@ bool IsAsideName(const std::string& name, bool hasCounter)
 {
     const std::string prefix = "save.db.corrupt-";
     const auto isDigits = [&](size_t from, size_t count) {
-        return from + count <= name.size()
-            && std::all_of(name.begin() + static_cast<long>(from), name.begin() + static_cast<long>(from + count),
-                           [](char c) { return c >= '0' && c <= '9'; });
+        return from + count <= name.size() && std::all_of(name.begin() + static_cast<long>(from), name.begin() + static_cast<long>(from + count),
+                                                          [](char c) { return c >= '0' && c <= '9'; });
     };
     const size_t stamp = prefix.size();
-    if (!name.starts_with(prefix) || !isDigits(stamp, 8) || name.size() < stamp + 15 || name[stamp + 8] != '-'
-        || !isDigits(stamp + 9, 6))
+    if (!name.starts_with(prefix) || !isDigits(stamp, 8) || name.size() < stamp + 15 || name[stamp + 8] != '-' || !isDigits(stamp + 9, 6))
         return false;
     const size_t rest = stamp + 15;
     if (!hasCounter)
@@ -130,25 +128,25 @@ TEST_P(DamagedSaveTest, IsMovedAsideWithItsJournalLoggedAndReplacedByAnEmptySave
 INSTANTIATE_TEST_SUITE_P(
     OpenPreferenceStoreTest, DamagedSaveTest,
     ::testing::Values(
-        DamageCase { "RandomBytes", [](const std::string& path) { WriteFileBytes(path, RandomBytes(8192)); } },
-        DamageCase { "RandomBytesWithAJournal",
-                     [](const std::string& path) {
-                         WriteFileBytes(path, RandomBytes(4096));
-                         WriteFileBytes(path + "-wal", "not a journal either");
-                     } },
-        DamageCase { "TruncatedSave", WriteTruncatedSave },
-        DamageCase { "TableOfAnotherShape",
-                     [](const std::string& path) {
-                         WriteDatabase(path, "CREATE TABLE preferences (name TEXT, data BLOB); "
-                                             "INSERT INTO preferences VALUES ('a', x'00')");
-                     } },
-        DamageCase { "AnotherProgramsDatabase",
-                     [](const std::string& path) { WriteDatabase(path, "CREATE TABLE photos (id INTEGER)"); } }),
+        DamageCase{ "RandomBytes", [](const std::string& path) { WriteFileBytes(path, RandomBytes(8192)); } },
+        DamageCase{ "RandomBytesWithAJournal",
+                    [](const std::string& path) {
+                        WriteFileBytes(path, RandomBytes(4096));
+                        WriteFileBytes(path + "-wal", "not a journal either");
+                    } },
+        DamageCase{ "TruncatedSave", WriteTruncatedSave },
+        DamageCase{ "TableOfAnotherShape",
+                    [](const std::string& path) {
+                        WriteDatabase(path, "CREATE TABLE preferences (name TEXT, data BLOB); "
+                                            "INSERT INTO preferences VALUES ('a', x'00')");
+                    } },
+        DamageCase{ "AnotherProgramsDatabase",
+                    [](const std::string& path) { WriteDatabase(path, "CREATE TABLE photos (id INTEGER)"); } }),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 std::string LocalStamp(std::time_t time)
 {
-    std::tm local {};
+    std::tm local{};
     localtime_r(&time, &local);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
@@ -233,9 +231,9 @@ TEST(OpenPreferenceStoreTest, AFolderThatCannotBeMadeGivesAnErrorNamingThePath)
         std::string path;
         std::string named;
     };
-    for (const Case& item : { Case { folder.File("occupied") + "/save.db", folder.File("occupied") },
-                              Case { folder.File("occupied") + "/deeper/save.db", folder.File("occupied") + "/deeper" },
-                              Case { folder.Path().string(), folder.Path().string() } }) {
+    for (const Case& item : { Case{ folder.File("occupied") + "/save.db", folder.File("occupied") },
+                              Case{ folder.File("occupied") + "/deeper/save.db", folder.File("occupied") + "/deeper" },
+                              Case{ folder.Path().string(), folder.Path().string() } }) {
         SCOPED_TRACE(item.path);
         LogCapture log;
         StoreOpenResult opened = OpenPreferenceStore(item.path);
@@ -277,10 +275,10 @@ TEST(DefaultStorePathTest, FollowsXdgDataHomeOrTheHomeFolder)
         const char* home;
         const char* expected;
     };
-    for (const Case& item : { Case { "/data/alex", "/home/alex", "/data/alex/lanternbrook/save.db" },
-                              Case { "relative/ignored", "/home/alex", "/home/alex/.local/share/lanternbrook/save.db" },
-                              Case { "", "/home/alex", "/home/alex/.local/share/lanternbrook/save.db" },
-                              Case { nullptr, "/home/sam", "/home/sam/.local/share/lanternbrook/save.db" } }) {
+    for (const Case& item : { Case{ "/data/alex", "/home/alex", "/data/alex/lanternbrook/save.db" },
+                              Case{ "relative/ignored", "/home/alex", "/home/alex/.local/share/lanternbrook/save.db" },
+                              Case{ "", "/home/alex", "/home/alex/.local/share/lanternbrook/save.db" },
+                              Case{ nullptr, "/home/sam", "/home/sam/.local/share/lanternbrook/save.db" } }) {
         SCOPED_TRACE(item.expected);
         ScopedEnvironment environment;
         environment.Set("XDG_DATA_HOME", item.dataHome);

@@ -48,7 +48,7 @@ struct StoreFactory<SqlitePreferenceStore> {
     {
         SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(folder.File("save.db"));
         EXPECT_EQ(opened.status, SqlitePreferenceStore::OpenStatus::Opened) << opened.message;
-        return opened.store ? opened.store->Entries() : std::vector<PreferenceEntry> {};
+        return opened.store ? opened.store->Entries() : std::vector<PreferenceEntry>{};
     }
 };
 
@@ -93,12 +93,12 @@ void Set(PreferenceStore& store, const std::string& key, const PreferenceValue& 
 const std::vector<PreferenceValue>& ValueCases()
 {
     static const std::vector<PreferenceValue> cases = {
-        std::string {},
-        std::string { "{\"items\":[{\"id\":2,\"amount\":150}]}" },
-        std::string { "Grüße, 🌷 and a\nline break" },
-        std::string { "nul\0inside", 10 },
-        int32_t { 0 },
-        int32_t { -1 },
+        std::string{},
+        std::string{ "{\"items\":[{\"id\":2,\"amount\":150}]}" },
+        std::string{ "Grüße, 🌷 and a\nline break" },
+        std::string{ "nul\0inside", 10 },
+        int32_t{ 0 },
+        int32_t{ -1 },
         std::numeric_limits<int32_t>::min(),
         std::numeric_limits<int32_t>::max(),
         0.0f,
@@ -167,8 +167,8 @@ TYPED_TEST(PreferenceStoreTest, ReadingAsAnotherTypeIsAbsentAndGetGivesTheFallba
         const char* key;
         bool isString, isInt, isFloat;
     };
-    for (const Case& item : { Case { "text", true, false, false }, Case { "number", false, true, false },
-                              Case { "fraction", false, false, true }, Case { "missing", false, false, false } }) {
+    for (const Case& item : { Case{ "text", true, false, false }, Case{ "number", false, true, false },
+                              Case{ "fraction", false, false, true }, Case{ "missing", false, false, false } }) {
         SCOPED_TRACE(item.key);
         EXPECT_EQ(store.FindString(item.key).has_value(), item.isString);
         EXPECT_EQ(store.FindInt(item.key).has_value(), item.isInt);
@@ -212,9 +212,9 @@ TYPED_TEST(PreferenceStoreTest, DeleteKeyAndDeleteAllRemoveKeys)
     store.DeleteKey("legal.tos");
     store.DeleteKey("never-stored");
     EXPECT_FALSE(store.HasKey("legal.tos"));
-    EXPECT_EQ(KeysOf(store.Entries()), (std::vector<std::string> { "legal.privacy", "queststates" }));
+    EXPECT_EQ(KeysOf(store.Entries()), (std::vector<std::string>{ "legal.privacy", "queststates" }));
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(KeysOf(this->Committed()), (std::vector<std::string> { "legal.privacy", "queststates" }));
+    EXPECT_EQ(KeysOf(this->Committed()), (std::vector<std::string>{ "legal.privacy", "queststates" }));
 
     store.DeleteAll();
     EXPECT_TRUE(store.Entries().empty());
@@ -229,7 +229,7 @@ TYPED_TEST(PreferenceStoreTest, EntriesAreSortedByKeyBytes)
     for (const char* key : { "queststates", "Zebra", "a.b", "a", "ä", "", "a_b", "10", "9" })
         store.SetInt(key, 1);
     EXPECT_EQ(KeysOf(store.Entries()),
-              (std::vector<std::string> { "", "10", "9", "Zebra", "a", "a.b", "a_b", "queststates", "ä" }));
+              (std::vector<std::string>{ "", "10", "9", "Zebra", "a", "a.b", "a_b", "queststates", "ä" }));
 }
 
 TYPED_TEST(PreferenceStoreTest, WritesAreCommittedOnlyBySave)
@@ -244,7 +244,7 @@ TYPED_TEST(PreferenceStoreTest, WritesAreCommittedOnlyBySave)
     EXPECT_TRUE(store.Save());
     EXPECT_FALSE(store.HasUnsavedChanges());
     EXPECT_EQ(store.CommitCount(), 1);
-    EXPECT_EQ(this->Committed(), (std::vector<PreferenceEntry> { { "currency_state", int32_t { 5 } } }));
+    EXPECT_EQ(this->Committed(), (std::vector<PreferenceEntry>{ { "currency_state", int32_t{ 5 } } }));
 }
 
 TYPED_TEST(PreferenceStoreTest, NestedBatchesCommitOnceAtTheOutermostEnd)
@@ -265,7 +265,7 @@ TYPED_TEST(PreferenceStoreTest, NestedBatchesCommitOnceAtTheOutermostEnd)
     EXPECT_TRUE(store.EndBatch());
     EXPECT_EQ(store.CommitCount(), 1);
     EXPECT_FALSE(store.HasUnsavedChanges());
-    EXPECT_EQ(KeysOf(this->Committed()), (std::vector<std::string> { "characterstates", "legal.tos", "queststates" }));
+    EXPECT_EQ(KeysOf(this->Committed()), (std::vector<std::string>{ "characterstates", "legal.tos", "queststates" }));
 }
 
 TYPED_TEST(PreferenceStoreTest, ABatchWithoutSaveLeavesItsWritesPending)
@@ -285,7 +285,7 @@ TYPED_TEST(PreferenceStoreTest, ABatchWithoutSaveLeavesItsWritesPending)
         EXPECT_EQ(store.CommitCount(), 0);
     }
     EXPECT_EQ(store.CommitCount(), 1);
-    EXPECT_EQ(this->Committed(), (std::vector<PreferenceEntry> { { "settings_sound", int32_t { 0 } } }));
+    EXPECT_EQ(this->Committed(), (std::vector<PreferenceEntry>{ { "settings_sound", int32_t{ 0 } } }));
 }
 
 TYPED_TEST(PreferenceStoreTest, AFloatThatIsNotFiniteIsRefusedAndTheSaveDropsThePendingWrites)
@@ -309,7 +309,7 @@ TYPED_TEST(PreferenceStoreTest, AFloatThatIsNotFiniteIsRefusedAndTheSaveDropsThe
     }
     store.SetInt("level", 5);
     EXPECT_TRUE(store.Save());
-    EXPECT_EQ(this->Committed(), (std::vector<PreferenceEntry> { { "level", int32_t { 5 } } }));
+    EXPECT_EQ(this->Committed(), (std::vector<PreferenceEntry>{ { "level", int32_t{ 5 } } }));
 }
 
 TYPED_TEST(PreferenceStoreTest, ARefusedWriteInsideABatchFailsItsEnd)

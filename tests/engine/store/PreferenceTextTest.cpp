@@ -24,9 +24,9 @@ TEST(PreferenceTextTest, ValuesAreParsedOnlyWhenTheWholeTextIsTheValue)
         std::optional<PreferenceValue> expected;
     };
     const Case cases[] = {
-        { PreferenceType::String, "", PreferenceValue(std::string {}) },
-        { PreferenceType::String, " 12 ", PreferenceValue(std::string { " 12 " }) },
-        { PreferenceType::Int, "42", PreferenceValue(int32_t { 42 }) },
+        { PreferenceType::String, "", PreferenceValue(std::string{}) },
+        { PreferenceType::String, " 12 ", PreferenceValue(std::string{ " 12 " }) },
+        { PreferenceType::Int, "42", PreferenceValue(int32_t{ 42 }) },
         { PreferenceType::Int, "-2147483648", PreferenceValue(std::numeric_limits<int32_t>::min()) },
         { PreferenceType::Int, "2147483647", PreferenceValue(std::numeric_limits<int32_t>::max()) },
         { PreferenceType::Int, "2147483648", std::nullopt },
@@ -51,8 +51,8 @@ TEST(PreferenceTextTest, ValuesAreParsedOnlyWhenTheWholeTextIsTheValue)
 
 TEST(PreferenceTextTest, ValuesAreWrittenInTheirShortestExactForm)
 {
-    EXPECT_EQ(FormatPreferenceValue(std::string { "a\nb" }), "a\nb");
-    EXPECT_EQ(FormatPreferenceValue(int32_t { -17 }), "-17");
+    EXPECT_EQ(FormatPreferenceValue(std::string{ "a\nb" }), "a\nb");
+    EXPECT_EQ(FormatPreferenceValue(int32_t{ -17 }), "-17");
     EXPECT_EQ(FormatPreferenceValue(0.1f), "0.1");
     EXPECT_EQ(FormatPreferenceValue(1.0f), "1");
     EXPECT_EQ(FormatPreferenceValue(std::numeric_limits<float>::max()), "3.4028235e+38");

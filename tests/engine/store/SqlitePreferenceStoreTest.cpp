@@ -95,8 +95,8 @@ TEST(SqlitePreferenceStoreTest, AProcessKilledMidTransactionLeavesExactlyItsLast
 
     auto store = OpenStore(path);
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry> { { "legal.tos", int32_t { 1 } },
-                                                                { "queststates", std::string { "{\"items\":[1,2]}" } } }));
+    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{ { "legal.tos", int32_t{ 1 } },
+                                                               { "queststates", std::string{ "{\"items\":[1,2]}" } } }));
 }
 
 TEST(SqlitePreferenceStoreTest, AProcessKilledInsideABatchKeepsNoneOfTheBatch)
@@ -117,7 +117,7 @@ TEST(SqlitePreferenceStoreTest, AProcessKilledInsideABatchKeepsNoneOfTheBatch)
 
     auto store = OpenStore(path);
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry> { { "currency_state", int32_t { 100 } } }));
+    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{ { "currency_state", int32_t{ 100 } } }));
 }
 
 TEST(SqlitePreferenceStoreTest, DestroyingTheStoreRollsBackWhatWasNotSaved)
@@ -132,7 +132,7 @@ TEST(SqlitePreferenceStoreTest, DestroyingTheStoreRollsBackWhatWasNotSaved)
         store->SetInt("settings_sound", 0);
     }
     auto store = OpenStore(path);
-    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry> { { "settings_music", int32_t { 1 } } }));
+    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{ { "settings_music", int32_t{ 1 } } }));
 }
 
 TEST(SqlitePreferenceStoreTest, AWriteRefusedByALockFailsTheSaveAndTheStoreRecovers)
@@ -188,8 +188,8 @@ TEST(SqlitePreferenceStoreTest, AFailedWriteInsideABatchRollsBackTheWholeSave)
     EXPECT_FALSE(store->Save());
     EXPECT_FALSE(store->EndBatch());
     EXPECT_TRUE(log.Contains(LogLevel::Error, StoreMessages::DiscardedSave(path)));
-    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry> { { "level", int32_t { 1 } } }));
-    EXPECT_EQ(OpenStore(path)->Entries(), (std::vector<PreferenceEntry> { { "level", int32_t { 1 } } }));
+    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{ { "level", int32_t{ 1 } } }));
+    EXPECT_EQ(OpenStore(path)->Entries(), (std::vector<PreferenceEntry>{ { "level", int32_t{ 1 } } }));
 
     store->SetInt("level", 3);
     EXPECT_TRUE(store->Save());
@@ -328,7 +328,7 @@ TEST(SqlitePreferenceStoreTest, RowsWhoseValueDoesNotMatchTheirTypeReadAsAbsent)
         EXPECT_EQ(store->FindString(key), std::nullopt);
     }
     log.Clear();
-    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry> { { "good", int32_t { 7 } } }));
+    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{ { "good", int32_t{ 7 } } }));
     EXPECT_EQ(log.Count(LogLevel::Warning, "Preference store '" + path + "': the stored value of '"), 7);
 }
 

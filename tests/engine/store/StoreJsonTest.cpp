@@ -111,10 +111,10 @@ TEST(StoreJsonTest, ImportMergesInOneCommitAndReplacesTypes)
     EXPECT_EQ(store.CommitCount(), 2);
     EXPECT_FALSE(store.HasUnsavedChanges());
     EXPECT_EQ(store.CommittedEntries(),
-              (std::vector<PreferenceEntry> { { "kept", int32_t { 1 } },
-                                              { "legal.tos", int32_t { 1 } },
-                                              { "settings_music", std::string { "on" } },
-                                              { "volume", 1.0f } }));
+              (std::vector<PreferenceEntry>{ { "kept", int32_t{ 1 } },
+                                             { "legal.tos", int32_t{ 1 } },
+                                             { "settings_music", std::string{ "on" } },
+                                             { "volume", 1.0f } }));
 }
 
 TEST(StoreJsonTest, ImportWithReplaceLeavesOnlyTheKeysOfTheFile)
@@ -128,7 +128,7 @@ TEST(StoreJsonTest, ImportWithReplaceLeavesOnlyTheKeysOfTheFile)
         ImportStoreJson(store, R"({"legal.tos": {"type": "int", "value": 1}})", StoreImportMode::Replace);
     ASSERT_TRUE(imported.isOk) << imported.error;
     EXPECT_EQ(store.CommitCount(), 2);
-    EXPECT_EQ(store.CommittedEntries(), (std::vector<PreferenceEntry> { { "legal.tos", int32_t { 1 } } }));
+    EXPECT_EQ(store.CommittedEntries(), (std::vector<PreferenceEntry>{ { "legal.tos", int32_t{ 1 } } }));
 }
 
 TEST(StoreJsonTest, ARejectedImportNamesTheProblemAndChangesNothing)
@@ -168,7 +168,7 @@ TEST(StoreJsonTest, ARejectedImportNamesTheProblemAndChangesNothing)
             const StoreImportResult imported = ImportStoreJson(store, item.text, mode);
             EXPECT_FALSE(imported.isOk);
             EXPECT_NE(imported.error.find(item.error), std::string::npos) << imported.error;
-            EXPECT_EQ(store.Entries(), (std::vector<PreferenceEntry> { { "existing", int32_t { 7 } } }));
+            EXPECT_EQ(store.Entries(), (std::vector<PreferenceEntry>{ { "existing", int32_t{ 7 } } }));
             EXPECT_EQ(store.CommitCount(), 1);
             EXPECT_FALSE(store.HasUnsavedChanges());
         }

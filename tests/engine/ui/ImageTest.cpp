@@ -49,14 +49,10 @@ TEST_P(ImageFillTest, DrawsOnlyTheFilledPart)
 
 INSTANTIATE_TEST_SUITE_P(
     Fills, ImageFillTest,
-    testing::Values(FillCase{ "LeftQuarter", FillMethod::Horizontal, FillOrigin::Start, 0.25f, { -100, -50, 50, 100 },
-                              { 0, 0, 0.25f, 1 } },
-                    FillCase{ "RightQuarter", FillMethod::Horizontal, FillOrigin::End, 0.25f, { 50, -50, 50, 100 },
-                              { 0.75f, 0, 0.25f, 1 } },
-                    FillCase{ "BottomTwoFifths", FillMethod::Vertical, FillOrigin::Start, 0.4f, { -100, -50, 200, 40 },
-                              { 0, 0.6f, 1, 0.4f } },
-                    FillCase{ "TopTwoFifths", FillMethod::Vertical, FillOrigin::End, 0.4f, { -100, 10, 200, 40 },
-                              { 0, 0, 1, 0.4f } }),
+    testing::Values(FillCase{ "LeftQuarter", FillMethod::Horizontal, FillOrigin::Start, 0.25f, { -100, -50, 50, 100 }, { 0, 0, 0.25f, 1 } },
+                    FillCase{ "RightQuarter", FillMethod::Horizontal, FillOrigin::End, 0.25f, { 50, -50, 50, 100 }, { 0.75f, 0, 0.25f, 1 } },
+                    FillCase{ "BottomTwoFifths", FillMethod::Vertical, FillOrigin::Start, 0.4f, { -100, -50, 200, 40 }, { 0, 0.6f, 1, 0.4f } },
+                    FillCase{ "TopTwoFifths", FillMethod::Vertical, FillOrigin::End, 0.4f, { -100, 10, 200, 40 }, { 0, 0, 1, 0.4f } }),
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 class ImageTest : public Testing::UiFixture {};

@@ -79,28 +79,16 @@ constexpr float SharedRow = (270.0f - 10.0f) / 3.0f;
 INSTANTIATE_TEST_SUITE_P(
     Groups, LayoutGroupTest,
     testing::Values(
-        GroupCase{ "ColumnUpperLeft", true, Alignment::UpperLeft, false, false,
-                   { { -140, 120, 100, 50 }, { -140, 55, 80, 60 }, { -140, 10, 120, 40 } } },
+        GroupCase{ "ColumnUpperLeft", true, Alignment::UpperLeft, false, false, { { -140, 120, 100, 50 }, { -140, 55, 80, 60 }, { -140, 10, 120, 40 } } },
         // 160 of 330 used: the block starts 85 below the top; each child centred across.
-        GroupCase{ "ColumnMiddleCenter", true, Alignment::MiddleCenter, false, false,
-                   { { -55, 35, 100, 50 }, { -45, -30, 80, 60 }, { -65, -75, 120, 40 } } },
-        GroupCase{ "ColumnLowerRight", true, Alignment::LowerRight, false, false,
-                   { { 30, -50, 100, 50 }, { 50, -115, 80, 60 }, { 10, -160, 120, 40 } } },
-        GroupCase{ "ColumnControlsWidth", true, Alignment::UpperLeft, true, false,
-                   { { -140, 120, 270, 50 }, { -140, 55, 270, 60 }, { -140, 10, 270, 40 } } },
-        GroupCase{ "ColumnControlsBoth", true, Alignment::UpperLeft, true, true,
-                   { { -140, 170 - Shared, 270, Shared },
-                     { -140, 170 - 2 * Shared - 5, 270, Shared },
-                     { -140, -160, 270, Shared } } },
-        GroupCase{ "RowUpperLeft", false, Alignment::UpperLeft, false, false,
-                   { { -140, 120, 100, 50 }, { -35, 110, 80, 60 }, { 50, 130, 120, 40 } } },
+        GroupCase{ "ColumnMiddleCenter", true, Alignment::MiddleCenter, false, false, { { -55, 35, 100, 50 }, { -45, -30, 80, 60 }, { -65, -75, 120, 40 } } },
+        GroupCase{ "ColumnLowerRight", true, Alignment::LowerRight, false, false, { { 30, -50, 100, 50 }, { 50, -115, 80, 60 }, { 10, -160, 120, 40 } } },
+        GroupCase{ "ColumnControlsWidth", true, Alignment::UpperLeft, true, false, { { -140, 120, 270, 50 }, { -140, 55, 270, 60 }, { -140, 10, 270, 40 } } },
+        GroupCase{ "ColumnControlsBoth", true, Alignment::UpperLeft, true, true, { { -140, 170 - Shared, 270, Shared }, { -140, 170 - 2 * Shared - 5, 270, Shared }, { -140, -160, 270, Shared } } },
+        GroupCase{ "RowUpperLeft", false, Alignment::UpperLeft, false, false, { { -140, 120, 100, 50 }, { -35, 110, 80, 60 }, { 50, 130, 120, 40 } } },
         // 310 of 270 used: the row overflows the padded area to the right, centred on the cross axis.
-        GroupCase{ "RowMiddleCenter", false, Alignment::MiddleCenter, false, false,
-                   { { -160, -20, 100, 50 }, { -55, -25, 80, 60 }, { 30, -15, 120, 40 } } },
-        GroupCase{ "RowControlsBoth", false, Alignment::LowerLeft, true, true,
-                   { { -140, -160, SharedRow, 330 },
-                     { -140 + SharedRow + 5, -160, SharedRow, 330 },
-                     { -140 + 2 * SharedRow + 10, -160, SharedRow, 330 } } }),
+        GroupCase{ "RowMiddleCenter", false, Alignment::MiddleCenter, false, false, { { -160, -20, 100, 50 }, { -55, -25, 80, 60 }, { 30, -15, 120, 40 } } },
+        GroupCase{ "RowControlsBoth", false, Alignment::LowerLeft, true, true, { { -140, -160, SharedRow, 330 }, { -140 + SharedRow + 5, -160, SharedRow, 330 }, { -140 + 2 * SharedRow + 10, -160, SharedRow, 330 } } }),
     [](const testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
 TEST(LayoutGroupAlignment, FractionsRunFromLowerLeftToUpperRight)

@@ -58,18 +58,12 @@ TEST_P(RectTransformPlacementTest, PlacesTheObjectFromTheParentRectangle)
 INSTANTIATE_TEST_SUITE_P(
     Anchors, RectTransformPlacementTest,
     testing::Values(
-        PlacementCase{ "PointAtCentre", { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 100, 50 }, { 10, 20 },
-                       { 10, 20 }, { -50, -25, 100, 50 } },
-        PlacementCase{ "PointAtTopLeftWithTopLeftPivot", { 0, 1 }, { 0, 1 }, { 0, 1 }, { 100, 50 }, { 24, -24 },
-                       { -176, 76 }, { 0, -50, 100, 50 } },
-        PlacementCase{ "PointAtBottomRightWithItsPivot", { 1, 0 }, { 1, 0 }, { 1, 0 }, { 100, 50 }, { -10, 10 },
-                       { 190, -90 }, { -100, 0, 100, 50 } },
-        PlacementCase{ "StretchBothWithMargins", { 0, 0 }, { 1, 1 }, { 0.5f, 0.5f }, { -20, -40 }, { 0, 0 },
-                       { 0, 0 }, { -190, -80, 380, 160 } },
-        PlacementCase{ "StretchWidthPinnedToMiddle", { 0, 0.5f }, { 1, 0.5f }, { 0.5f, 0 }, { -40, 60 }, { 0, 10 },
-                       { 0, 10 }, { -180, 0, 360, 60 } },
-        PlacementCase{ "StretchHeightOnTheLeftEdge", { 0, 0 }, { 0, 1 }, { 0, 0.5f }, { 80, 0 }, { 5, 0 },
-                       { -195, 0 }, { 0, -100, 80, 200 } }),
+        PlacementCase{ "PointAtCentre", { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 100, 50 }, { 10, 20 }, { 10, 20 }, { -50, -25, 100, 50 } },
+        PlacementCase{ "PointAtTopLeftWithTopLeftPivot", { 0, 1 }, { 0, 1 }, { 0, 1 }, { 100, 50 }, { 24, -24 }, { -176, 76 }, { 0, -50, 100, 50 } },
+        PlacementCase{ "PointAtBottomRightWithItsPivot", { 1, 0 }, { 1, 0 }, { 1, 0 }, { 100, 50 }, { -10, 10 }, { 190, -90 }, { -100, 0, 100, 50 } },
+        PlacementCase{ "StretchBothWithMargins", { 0, 0 }, { 1, 1 }, { 0.5f, 0.5f }, { -20, -40 }, { 0, 0 }, { 0, 0 }, { -190, -80, 380, 160 } },
+        PlacementCase{ "StretchWidthPinnedToMiddle", { 0, 0.5f }, { 1, 0.5f }, { 0.5f, 0 }, { -40, 60 }, { 0, 10 }, { 0, 10 }, { -180, 0, 360, 60 } },
+        PlacementCase{ "StretchHeightOnTheLeftEdge", { 0, 0 }, { 0, 1 }, { 0, 0.5f }, { 80, 0 }, { 5, 0 }, { -195, 0 }, { 0, -100, 80, 200 } }),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 class RectTransformTest : public Testing::RuntimeFixture {};

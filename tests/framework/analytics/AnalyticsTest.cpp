@@ -140,8 +140,7 @@ TEST_F(AnalyticsTest, LevelsAreWrittenWithAtLeastThreeDigits)
 {
     Consent(true, true);
     CreateServiceManagers();
-    const std::pair<int, const char*> cases[] = { { 0, "level_000" }, { 7, "level_007" },  { 42, "level_042" },
-                                                  { 999, "level_999" }, { 1234, "level_1234" }, { -7, "level_-007" } };
+    const std::pair<int, const char*> cases[] = { { 0, "level_000" }, { 7, "level_007" }, { 42, "level_042" }, { 999, "level_999" }, { 1234, "level_1234" }, { -7, "level_-007" } };
     for (const auto& [number, name] : cases) {
         level->Track(number, LevelProgressionStatus::Complete);
         EXPECT_EQ(Lines("analytics.jsonl").back()["progression"], name) << number;

@@ -72,8 +72,8 @@ struct CreditCase {
 TEST_F(CurrencyManagerTest, CreditClampsToZeroAndTheCapAndReportsTheAmountPassed)
 {
     const CreditCase cases[] = {
-        { 2, 45, 10, 50 },                // capped at maxAmount
-        { 2, 5, -10, 0 },                 // a negative credit never goes below zero
+        { 2, 45, 10, 50 },                  // capped at maxAmount
+        { 2, 5, -10, 0 },                   // a negative credit never goes below zero
         { 1, INT_MAX - 10, 1000, INT_MAX }, // no cap: the 32-bit maximum, without overflow
         { 1, 10, 15, 25 },
     };

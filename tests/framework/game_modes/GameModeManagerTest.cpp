@@ -58,7 +58,8 @@ protected:
         for (const std::string& file : files)
             list += (list.empty() ? "\"" : ", \"") + file + "\"";
         WriteContent("manager.prefab.json", R"({"root": {"name": "Modes", "components": [{"type": "GameModeManager",
-            "defaultGameModeId": ")" + defaultId + R"(", "gameModePrefabs": [)" + list + "]}]}}");
+            "defaultGameModeId": ")" + defaultId +
+                                                R"(", "gameModePrefabs": [)" + list + "]}]}}");
         auto prefab = ReloadContent().Load<Engine::Prefab>("manager.prefab.json");
         GameModeManager& manager = *GetScene().Instantiate(*prefab).FindComponent<GameModeManager>();
         subscriptions.push_back(manager.onActivate.Subscribe([this](const auto& e) { events.push_back("onActivate " + e.gameModeId); }));

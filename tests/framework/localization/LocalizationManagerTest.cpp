@@ -65,8 +65,12 @@ protected:
 TEST_F(LocalizationManagerTest, TheStoredCodeChoosesTheLanguageExactly)
 {
     const std::pair<const char*, Language> cases[] = {
-        { "de", Language::German }, { "en", Language::English }, { "es", Language::Spanish },
-        { "DE", Language::Spanish }, { "fr", Language::Spanish }, { "", Language::Spanish },
+        { "de", Language::German },
+        { "en", Language::English },
+        { "es", Language::Spanish },
+        { "DE", Language::Spanish },
+        { "fr", Language::Spanish },
+        { "", Language::Spanish },
     };
     for (const auto& [code, expected] : cases) {
         SCOPED_TRACE(code);

@@ -17,10 +17,21 @@ struct StepCase {
 TEST(NumberHelperTest, CountIncrementalTakesTheLargestPowerOfTenBelowTheDistance)
 {
     const StepCase cases[] = {
-        { 0, 10, 1 },       { 0, 11, 10 },         { 5, 5, 5 },          { 1000, 0, 900 },
-        { 0, 1, 1 },        { 0, 101, 100 },       { 0, 100, 10 },       { 0, 1001, 1000 },
-        { 0, 10001, 10000 }, { 0, 100001, 100000 }, { 0, 1000001, 1000000 }, { 0, 50000000, 1000000 },
-        { 10, 0, 9 },       { -5, 5, -4 },         { INT_MIN, INT_MAX, INT_MIN + 1000000 },
+        { 0, 10, 1 },
+        { 0, 11, 10 },
+        { 5, 5, 5 },
+        { 1000, 0, 900 },
+        { 0, 1, 1 },
+        { 0, 101, 100 },
+        { 0, 100, 10 },
+        { 0, 1001, 1000 },
+        { 0, 10001, 10000 },
+        { 0, 100001, 100000 },
+        { 0, 1000001, 1000000 },
+        { 0, 50000000, 1000000 },
+        { 10, 0, 9 },
+        { -5, 5, -4 },
+        { INT_MIN, INT_MAX, INT_MIN + 1000000 },
         { INT_MAX, INT_MIN, INT_MAX - 1000000 },
     };
     for (const StepCase& c : cases)
@@ -44,9 +55,16 @@ TEST(NumberHelperTest, CountingTo2500ShowsTheDocumentedSequenceAndStopsExactly)
 TEST(NumberHelperTest, ThousandsAreSeparatedByDots)
 {
     const std::pair<int, const char*> cases[] = {
-        { 0, "0" },         { 7, "7" },           { 999, "999" },           { 1000, "1.000" },
-        { 1234, "1.234" },  { 123456, "123.456" }, { 1234567, "1.234.567" }, { -1234, "-1.234" },
-        { INT_MAX, "2.147.483.647" }, { INT_MIN, "-2.147.483.648" },
+        { 0, "0" },
+        { 7, "7" },
+        { 999, "999" },
+        { 1000, "1.000" },
+        { 1234, "1.234" },
+        { 123456, "123.456" },
+        { 1234567, "1.234.567" },
+        { -1234, "-1.234" },
+        { INT_MAX, "2.147.483.647" },
+        { INT_MIN, "-2.147.483.648" },
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(NumberHelper::FormatThousands(value), text);

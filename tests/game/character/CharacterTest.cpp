@@ -40,8 +40,7 @@ TEST(CharacterFacingTest, TheTurnUndoesTheIsometricSquash)
         glm::vec2 direction;
         float degrees;
     };
-    const Case cases[] = { { { 1, 0 }, 90.0f }, { { 0, -1 }, 180.0f }, { { -1, 0 }, -90.0f }, { { 0, 1 }, 0.0f }, { { 1, 1 }, 26.565f },
-                           { { 2, -1 }, 135.0f } };
+    const Case cases[] = { { { 1, 0 }, 90.0f }, { { 0, -1 }, 180.0f }, { { -1, 0 }, -90.0f }, { { 0, 1 }, 0.0f }, { { 1, 1 }, 26.565f }, { { 2, -1 }, 135.0f } };
     for (const Case& test : cases)
         EXPECT_NEAR(CharacterComponent::FacingAngle(test.direction), test.degrees, 1e-3f) << test.direction.x << ", " << test.direction.y;
     EXPECT_FLOAT_EQ(CharacterComponent::DepthAt({ 5.0f, 3.0f }), -18.0f);

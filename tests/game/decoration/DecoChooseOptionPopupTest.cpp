@@ -44,7 +44,7 @@ protected:
     {
         DecorationRecipe recipe;
         recipe.variants = { VariantRecipe{ 2, true, "emoji:🪑" }, VariantRecipe{ 2, false, "emoji:🛋️" },
-                          VariantRecipe{ 2, true, "emoji:💺" } };
+                            VariantRecipe{ 2, true, "emoji:💺" } };
         WriteContent("decorations/Bench.prefab.json", Testing::Decoration::DecorationPrefab(recipe));
         WriteContent("ui/slot.prefab.json", R"({"root": {"name": "Slot",
             "components": [{"type": "DecoChooseOptionSlot", "imageSelected": "@frame", "imageThumbnail": "@thumbnail"}],

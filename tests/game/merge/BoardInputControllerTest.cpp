@@ -62,39 +62,26 @@ TEST_F(BoardInputControllerTest, GesturesMoveThroughTheStatesOfTheTable)
             { "the glide reaches the pointer", wait(0.2), State::Holding },
             { "still held", wait(0.5), State::Holding },
             { "release on tile 30", [this] {
-                  MoveTo(TilePosition(30));
-                  Step();
-                  ReleaseAt(TilePosition(30));
-                  Step();
-              },
+                 MoveTo(TilePosition(30));
+                 Step();
+                 ReleaseAt(TilePosition(30));
+                 Step();
+             },
               State::Idle } } },
-        { "onto a neighbour at once, let go during the glide",
-          { { "press 5", press(5), State::Pressed },
-            { "onto tile 6", move(6), State::PickingUp },
-            { "release", release(TilePosition(6)), State::Idle } } },
-        { "into the trash can",
-          { { "press 5", press(5), State::Pressed },
-            { "onto tile 6", move(6), State::PickingUp },
-            { "the glide reaches the pointer", wait(0.2), State::Holding },
-            { "release over the can", [this, trash] {
-                  MoveTo(trash);
-                  Step();
-                  ReleaseAt(trash);
-                  Step();
-              },
-              State::Idle } } },
-        { "the pressed item is removed",
-          { { "press 5", press(5), State::Pressed },
-            { "remove it", [this] {
-                  manager->RemoveResource(ItemOn(5), true);
-                  Step(2);
-              },
-              State::Idle } } },
-        { "the board is hidden with the item in hand",
-          { { "press 5", press(5), State::Pressed },
-            { "onto tile 6", move(6), State::PickingUp },
-            { "the glide reaches the pointer", wait(0.2), State::Holding },
-            { "hide the board", [this] { boardObject->SetActive(false); }, State::Idle } } },
+        { "onto a neighbour at once, let go during the glide", { { "press 5", press(5), State::Pressed }, { "onto tile 6", move(6), State::PickingUp }, { "release", release(TilePosition(6)), State::Idle } } },
+        { "into the trash can", { { "press 5", press(5), State::Pressed }, { "onto tile 6", move(6), State::PickingUp }, { "the glide reaches the pointer", wait(0.2), State::Holding }, { "release over the can", [this, trash] {
+                                                                                                                                                                                              MoveTo(trash);
+                                                                                                                                                                                              Step();
+                                                                                                                                                                                              ReleaseAt(trash);
+                                                                                                                                                                                              Step();
+                                                                                                                                                                                          },
+                                                                                                                                                                                           State::Idle } } },
+        { "the pressed item is removed", { { "press 5", press(5), State::Pressed }, { "remove it", [this] {
+                                                                                         manager->RemoveResource(ItemOn(5), true);
+                                                                                         Step(2);
+                                                                                     },
+                                                                                      State::Idle } } },
+        { "the board is hidden with the item in hand", { { "press 5", press(5), State::Pressed }, { "onto tile 6", move(6), State::PickingUp }, { "the glide reaches the pointer", wait(0.2), State::Holding }, { "hide the board", [this] { boardObject->SetActive(false); }, State::Idle } } },
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

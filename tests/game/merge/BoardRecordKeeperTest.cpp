@@ -72,8 +72,7 @@ TEST_F(BoardRecordKeeperTest, EachOperationChangesOnlyWhatItNames)
         { "generator figures off the board", [](BoardRecordKeeper& k) {
               k.SetTileLifeTime(-5, 1);
               k.SetTileHold(60, 1);
-              k.SetTileStorageCount(1000, 1);
-          },
+              k.SetTileStorageCount(1000, 1); },
           [](MergeGameState&) {} },
         { "progress", [](BoardRecordKeeper& k) { k.SetProgress(3, 40); },
           [](MergeGameState& r) {

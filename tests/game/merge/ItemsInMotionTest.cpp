@@ -71,7 +71,7 @@ TEST_F(ItemsInMotionTest, AProductLandingOnTheOriginOfAMergeKeepsItsRecord)
     StartBoard(FullBoard({ { 0, Item("Flower", 1) }, { 59, Item("Flower", 1) }, { 1, pot } }));
     Step();
     FlingWithoutSettling(0, 59); // a long glide; tile 0 is the one free tile now
-    ShortPress(1);                           // the pot throws its product onto tile 0
+    ShortPress(1);               // the pot throws its product onto tile 0
     StepSeconds(4.0);
     ASSERT_NE(ItemOn(0), nullptr);
     EXPECT_EQ(ItemOn(0)->GetResourceData(), Identity(classes.flower, 1));
@@ -158,8 +158,7 @@ TEST_F(ItemsInMotionTest, ItemsFlyingIntoAnOrderCanNeitherBeMergedOntoNorPushedA
     for (const Case c : { Case{ "Flower", 2 }, Case{ "Fruit", 1 } }) {
         RestartBoard();
         GetStore().DeleteAll();
-        StartBoard({ { 0, Item("Flower", 2) }, { 1, Item("Flower", 2) }, { 2, Item("Flower", 2) },
-                     { 20, Item(c.dropped, c.level) } });
+        StartBoard({ { 0, Item("Flower", 2) }, { 1, Item("Flower", 2) }, { 2, Item("Flower", 2) }, { 20, Item(c.dropped, c.level) } });
         Step();
         slot->OnClick();
         DragWithoutSettling(20, TilePosition(0));
@@ -183,7 +182,7 @@ TEST_F(ItemsInMotionTest, ADropSentHomeFromAnAwaitedTileStillHidesTheTrashCanAnd
         const int from = repeat == 0 ? 30 : 39;
         const int to = repeat == 0 ? 39 : 30;
         FlingWithoutSettling(from, to);           // the fruit glides across the row
-        DragWithoutSettling(0, TilePosition(to));    // and the flower is dropped where it is heading
+        DragWithoutSettling(0, TilePosition(to)); // and the flower is dropped where it is heading
         StepSeconds(4.0);
         ASSERT_NE(ItemOn(0), nullptr);
         EXPECT_EQ(SortingOrderOf(*ItemOn(0)), order) << "repeat " << repeat;

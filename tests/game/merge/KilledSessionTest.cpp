@@ -104,7 +104,8 @@ protected:
     }
 };
 
-void WriteText(std::ofstream& out, const std::string& text) { out << text.size() << '\n' << text; }
+void WriteText(std::ofstream& out, const std::string& text) { out << text.size() << '\n'
+                                                                  << text; }
 
 // A short account of a saved state for a failure message.
 std::string Describe(const SavedState& state)
@@ -187,7 +188,8 @@ protected:
             recorder.commits.push_back(ReadSaved(*opened.store));
             PlaySession(recorder);
             std::ofstream out(log, std::ios::binary);
-            out << trap->frame << '\n' << recorder.commits.size() << '\n';
+            out << trap->frame << '\n'
+                << recorder.commits.size() << '\n';
             for (const SavedState& state : recorder.commits) {
                 WriteText(out, state.board);
                 WriteText(out, state.balances);

@@ -21,8 +21,7 @@ TEST(MergeLevelDefinitionsTest, RequiredAndTotalXpFollowTheRows)
     struct Case {
         int level, required, total;
     };
-    const Case cases[] = { { -3, 0, 0 }, { 0, 0, 0 }, { 1, 0, 0 }, { 2, 10, 10 }, { 3, 20, 30 },
-                           { 4, 30, 60 }, { 5, 30, 90 }, { 10, 30, 240 } };
+    const Case cases[] = { { -3, 0, 0 }, { 0, 0, 0 }, { 1, 0, 0 }, { 2, 10, 10 }, { 3, 20, 30 }, { 4, 30, 60 }, { 5, 30, 90 }, { 10, 30, 240 } };
     for (const Case& c : cases) {
         EXPECT_EQ(table.GetRequiredXPForLevel(c.level), c.required) << "level " << c.level;
         EXPECT_EQ(table.GetTotalRequiredXPForLevel(c.level), c.total) << "level " << c.level;

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/game_modes/GameModeManager.h"
+#include "framework/ui/popups/PopupManager.h"
 #include "framework/ui/widgets/TypeWriter.h"
 #include "game/merge/BoardRecordJson.h"
 #include "game/merge/BoardSpace.h"
@@ -14,8 +16,6 @@
 #include "game/merge/ResourceClass.h"
 #include "game/merge/Supply.h"
 #include "game/merge/Tile.h"
-#include "framework/game_modes/GameModeManager.h"
-#include "framework/ui/popups/PopupManager.h"
 #include "game/merge/TileManager.h"
 
 #include <gtest/gtest.h>
@@ -348,7 +348,7 @@ TEST_F(MergeTutorialStageTest, TheStoredStageChoosesTheHalfAndBadStagesCountAsNo
 {
     struct Case {
         int stored;
-        int chapter;       // -1: no tutorial
+        int chapter; // -1: no tutorial
         int restoredStage;
         bool isWarned;
     };

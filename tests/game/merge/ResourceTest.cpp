@@ -27,8 +27,7 @@ protected:
 
 TEST_F(ResourceTest, MergeRuleTable)
 {
-    StartBoard({ { 0, Item("Flower", 1) }, { 1, Item("Flower", 1) }, { 2, Item("Flower", 2) }, { 3, Item("Fruit", 1) },
-                 { 4, Item("Flower", 4) }, { 5, Item("Flower", 4) } });
+    StartBoard({ { 0, Item("Flower", 1) }, { 1, Item("Flower", 1) }, { 2, Item("Flower", 2) }, { 3, Item("Fruit", 1) }, { 4, Item("Flower", 4) }, { 5, Item("Flower", 4) } });
     EXPECT_TRUE(ItemOn(0)->IsMergeable(*ItemOn(1)));
     EXPECT_FALSE(ItemOn(0)->IsMergeable(*ItemOn(0))) << "never with itself";
     EXPECT_FALSE(ItemOn(0)->IsMergeable(*ItemOn(2))) << "other level";

@@ -58,7 +58,6 @@ TEST_F(MainGameModeTest, ComingHomeFromTheStoryOrTheBoardSavesAllGameState)
 } // namespace
 
 #include "engine/input/Input.h"
-#include "framework/game_modes/GameModeBehaviour.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -66,6 +65,7 @@ TEST_F(MainGameModeTest, ComingHomeFromTheStoryOrTheBoardSavesAllGameState)
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/game_modes/GameModeBehaviour.h"
 #include "game/character/components/CharacterComponent.h"
 #include "game/world_map/camera/WorldMapCameraMain.h"
 #include "game/world_map/camera/WorldMapCameraQuest.h"

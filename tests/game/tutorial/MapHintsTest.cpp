@@ -205,20 +205,10 @@ TEST_F(MapHintsTest, AHintGoesOnlyWhenThePlayerDoesWhatItAsksAndStaysDoneAfterAS
         std::function<void(MapHintsTest&)> done;
     };
     const std::vector<Case> cases = {
-        { "first_quest", Story::FirstQuestOpen, 20, [](MapHintsTest& t) { t.PopupShown("questbook"); },
-          { [](MapHintsTest& t) { t.PopupShown("questbook"); }, [](MapHintsTest& t) { t.QuestStarted("c1_lantern"); },
-            [](MapHintsTest& t) { t.ModeActivate("quest"); } },
-          [](MapHintsTest& t) { t.QuestStarted("c1_rubble"); } },
-        { "play_merge_game", Story::FirstQuestOpen, 0, [](MapHintsTest& t) { t.ModeChange("login", "main"); },
-          { [](MapHintsTest& t) { t.PopupShown("questbook"); }, [](MapHintsTest& t) { t.ModeActivate("quest"); },
-            [](MapHintsTest& t) { t.ModeChange("main", "merge"); } },
-          [](MapHintsTest& t) { t.ModeActivate("merge"); } },
-        { "start_next_quest", Story::FirstQuestOpen, 20, [](MapHintsTest& t) { t.ModeChange("merge", "main"); },
-          { [](MapHintsTest& t) { t.PopupShown("settings"); }, [](MapHintsTest& t) { t.ModeActivate("merge"); } },
-          [](MapHintsTest& t) { t.PopupShown("questbook"); } },
-        { "quest_book_after_quest", Story::FirstQuestDone, 20, [](MapHintsTest& t) { t.ModeChange("quest", "main"); },
-          { [](MapHintsTest& t) { t.PopupShown("settings"); }, [](MapHintsTest& t) { t.ModeActivate("merge"); } },
-          [](MapHintsTest& t) { t.PopupShown("questbook"); } },
+        { "first_quest", Story::FirstQuestOpen, 20, [](MapHintsTest& t) { t.PopupShown("questbook"); }, { [](MapHintsTest& t) { t.PopupShown("questbook"); }, [](MapHintsTest& t) { t.QuestStarted("c1_lantern"); }, [](MapHintsTest& t) { t.ModeActivate("quest"); } }, [](MapHintsTest& t) { t.QuestStarted("c1_rubble"); } },
+        { "play_merge_game", Story::FirstQuestOpen, 0, [](MapHintsTest& t) { t.ModeChange("login", "main"); }, { [](MapHintsTest& t) { t.PopupShown("questbook"); }, [](MapHintsTest& t) { t.ModeActivate("quest"); }, [](MapHintsTest& t) { t.ModeChange("main", "merge"); } }, [](MapHintsTest& t) { t.ModeActivate("merge"); } },
+        { "start_next_quest", Story::FirstQuestOpen, 20, [](MapHintsTest& t) { t.ModeChange("merge", "main"); }, { [](MapHintsTest& t) { t.PopupShown("settings"); }, [](MapHintsTest& t) { t.ModeActivate("merge"); } }, [](MapHintsTest& t) { t.PopupShown("questbook"); } },
+        { "quest_book_after_quest", Story::FirstQuestDone, 20, [](MapHintsTest& t) { t.ModeChange("quest", "main"); }, { [](MapHintsTest& t) { t.PopupShown("settings"); }, [](MapHintsTest& t) { t.ModeActivate("merge"); } }, [](MapHintsTest& t) { t.PopupShown("questbook"); } },
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.hint);

@@ -5,10 +5,10 @@
 #include "engine/ui/Label.h"
 #include "framework/game_modes/GameModeManager.h"
 #include "framework/legal/managers/LegalManager.h"
+#include "framework/localization/FrameworkTextKeys.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/widgets/CheckButton.h"
 #include "framework/ui/widgets/StateButton.h"
-#include "framework/localization/FrameworkTextKeys.h"
 
 namespace Framework::UI::Popups::Legal {
 

@@ -3,10 +3,10 @@
 #include "engine/reflection/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "framework/localization/FrameworkTextKeys.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/ui/widgets/TabView.h"
-#include "framework/localization/FrameworkTextKeys.h"
 
 namespace Framework::UI::Popups::Settings {
 

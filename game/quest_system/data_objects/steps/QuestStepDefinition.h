@@ -21,12 +21,14 @@ public:
 };
 
 // Which side of a dialogue speaks.
-enum class QuestStorySpeaker { SpeakerLeft = 0, SpeakerRight = 1 };
+enum class QuestStorySpeaker { SpeakerLeft = 0,
+                               SpeakerRight = 1 };
 std::span<const Engine::EnumName<QuestStorySpeaker>> EnumNames(QuestStorySpeaker);
 
 // How a camera step names its target. Only scene objects are looked up; a coordinate target is read
 // as a scene object name too.
-enum class CameraTargetType { SceneObject = 0, Coordinate = 1 };
+enum class CameraTargetType { SceneObject = 0,
+                              Coordinate = 1 };
 std::span<const Engine::EnumName<CameraTargetType>> EnumNames(CameraTargetType);
 
 } // namespace Modules::Game::QuestSystem::DataObjects::Steps

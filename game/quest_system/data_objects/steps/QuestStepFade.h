@@ -10,8 +10,8 @@ namespace Modules::Game::QuestSystem::DataObjects::Steps {
 class QuestStepFade : public QuestStepDefinition {
 public:
     std::string locaKey;
-    float duration = 5.0f;      // seconds the step lasts
-    float fadeDuration = 2.5f;  // seconds the fade of background and text takes
+    float duration = 5.0f;     // seconds the step lasts
+    float fadeDuration = 2.5f; // seconds the fade of background and text takes
     float alphaStart = 0.0f;
     float alphaEnd = 0.0f;
     bool hideWhenFinished = true;

@@ -14,9 +14,9 @@ namespace Modules::Game::QuestSystem::DataObjects::Steps {
 // Places a new decoration at a marked spot of the map.
 class QuestStepPlaceObject : public QuestStepDefinition {
 public:
-    std::string targetId; // the scene object that marks the spot
+    std::string targetId;                               // the scene object that marks the spot
     std::shared_ptr<const Engine::Prefab> objectPrefab; // the decoration to clone
-    std::string objectName; // the clone's name, which later steps look up
+    std::string objectName;                             // the clone's name, which later steps look up
     std::string decorationId;
     int variantId = 0;
 

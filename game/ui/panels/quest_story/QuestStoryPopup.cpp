@@ -15,10 +15,10 @@
 
 namespace Modules::Game::UI::Panels::QuestStory {
 
+using Framework::UI::Widgets::TypeWriter::TypeWriter;
 using QuestSystem::DataObjects::QuestCharacterDefinition;
 using QuestSystem::DataObjects::Steps::QuestStepStory;
 using QuestSystem::DataObjects::Steps::QuestStorySpeaker;
-using Framework::UI::Widgets::TypeWriter::TypeWriter;
 
 void QuestStoryMoodBadge::Reflect(Engine::TypeBuilder<QuestStoryMoodBadge>& type)
 {

@@ -38,7 +38,6 @@ protected:
     void OnCreate() override;
 
 private:
-
     Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;
     Engine::Ref<Framework::UI::Screens::ScreenManager> screenManager;
     Engine::Ref<Framework::GameModes::GameModeManager> gameModeManager;

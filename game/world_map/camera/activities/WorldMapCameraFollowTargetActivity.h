@@ -16,8 +16,8 @@ namespace Modules::Game::WorldMap::Camera::Activities {
 // Glides the quest camera to a target at a constant speed; once there it lets go of the target.
 class WorldMapCameraFollowTargetActivity : public WorldMapCameraActivity {
 public:
-    float followSpeed = 2.0f;       // world units per second
-    float followTolerance = 0.01f;  // arrival distance
+    float followSpeed = 2.0f;                // world units per second
+    float followTolerance = 0.01f;           // arrival distance
     Engine::Ref<Engine::SceneObject> target; // its position is read every frame
 
     void FollowTarget(Engine::SceneObject* targetNew);

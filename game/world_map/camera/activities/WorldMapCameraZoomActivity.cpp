@@ -23,7 +23,7 @@ void WorldMapCameraZoomActivity::UpdateActivity()
         return;
     const float size = live->GetOrthographicSize();
     const float next = Framework::Camera::CameraGlide::ZoomStep(size, orthographicSizeTarget, zoomSpeed,
-                                                                 static_cast<float>(Engine::Time::DeltaTime()));
+                                                                static_cast<float>(Engine::Time::DeltaTime()));
     if (next != size)
         live->SetOrthographicSize(std::clamp(next, zoomMin, zoomMax));
 }

@@ -126,7 +126,9 @@ TEST_F(DesktopNotificationServiceTest, ADamagedListIsKeptAsideWholeAndAnyOtherLi
         { "a title that is a number", "{\"scheduled\": [{\"id\": 1, \"title\": 5, " + due + "}]}", -1 },
         { "an unknown member with a number out of range", "{\"later\": [1e999], \"scheduled\": []}", -1 },
         { "members of later games", "{\"nextId\": 9, \"sound\": {\"a\": [1, null]}, \"scheduled\": [{\"id\": 7, "
-                                    "\"badge\": 2, " + due + "}]}", 1 },
+                                    "\"badge\": 2, " +
+                                        due + "}]}",
+          1 },
         { "an empty object", "{}", 0 },
     };
     for (const Case& item : cases) {

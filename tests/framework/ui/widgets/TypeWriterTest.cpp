@@ -175,8 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
     Utf8, TypeWriterCodePointTest,
     testing::Values(CodePointCase{ "a", 0, 1 }, CodePointCase{ "é", 0, 2 }, CodePointCase{ "€", 0, 3 },
                     CodePointCase{ "🌷", 0, 4 }, CodePointCase{ "\xE2\x82", 0, 1 } /* cut short */,
-                    CodePointCase{ "\x80" "a", 0, 1 } /* stray continuation byte */,
-                    CodePointCase{ "\xC3" "a", 0, 1 } /* lead without its continuation */,
+                    CodePointCase{ "\x80"
+                                   "a",
+                                   0, 1 } /* stray continuation byte */,
+                    CodePointCase{ "\xC3"
+                                   "a",
+                                   0, 1 } /* lead without its continuation */,
                     CodePointCase{ "\xFF", 0, 1 }, CodePointCase{ "a🌷", 1, 4 }));
 
 } // namespace

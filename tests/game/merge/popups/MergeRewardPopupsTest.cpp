@@ -97,7 +97,8 @@ TEST_F(MergeRewardPopupsTest, ALevelsCoinsAreStoredWithTheLevelAtEveryFrame)
     const auto coinsUpTo = [](int level) {
         int sum = 0;
         for (int l = 2; l <= level; ++l)
-            sum += l == 2 ? 5 : l == 3 ? 7 : 9;
+            sum += l == 2 ? 5 : l == 3 ? 7
+                                       : 9;
         return sum;
     };
     struct Case {

@@ -1,5 +1,5 @@
-#include "support/RuntimeFixture.h"
 #include "support/ReturningPlayer.h"
+#include "support/RuntimeFixture.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Prefab.h"

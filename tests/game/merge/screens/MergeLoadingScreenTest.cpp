@@ -43,7 +43,8 @@ protected:
     void WriteLoadingScreen(const std::string& texts)
     {
         WriteContent("screens/loading.prefab.json", R"({"root": {"name": "Loading", "components": [
-            {"type": "MergeLoadingScreen", "screenId": "mergeLoading", "texts": )" + texts + R"(,
+            {"type": "MergeLoadingScreen", "screenId": "mergeLoading", "texts": )" +
+                                                        texts + R"(,
              "bubbleLeft": "@left", "bubbleRight": "@right", "textLeft": "@leftText", "textRight": "@rightText"}],
           "children": [
             {"name": "Left", "id": "left", "components": [{"type": "Label", "id": "leftText", "text": "authored"}]},

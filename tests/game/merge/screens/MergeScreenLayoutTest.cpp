@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenShape{ 1280, 720, { -801.0f, -423.0f }, { 61.8f, -2.8f, 44.03f } },
                       ScreenShape{ 1440, 720, { -801.8f, -423.1f }, { 61.85f, -1.3f, 45.0f } },
                       ScreenShape{ 2400, 1080, { -801.8f, -423.1f }, { 61.85f, -1.3f, 45.0f } },
-                      ScreenShape{ 1680, 1050, { -801.0f, -423.0f }, { 61.8f, -2.8f, 44.03f } }, // 16:10
-                      ScreenShape{ 1584, 720, { -801.8f, -423.1f }, { 61.85f, -1.3f, 45.0f } }));  // 2.2:1
+                      ScreenShape{ 1680, 1050, { -801.0f, -423.0f }, { 61.8f, -2.8f, 44.03f } },  // 16:10
+                      ScreenShape{ 1584, 720, { -801.8f, -423.1f }, { 61.85f, -1.3f, 45.0f } })); // 2.2:1
 
 // A phone with a notch on the left and a bar at the bottom: the HUD keeps clear of both, and the
 // backdrop still fills the screen.

@@ -131,7 +131,8 @@ TEST_F(QuestDefinitionsTest, StoryContentThatCannotBeReadNamesTheFileAndTheJsonP
         SCOPED_TRACE(c.step);
         WriteContent("story/bad.json", std::string(R"({"type": "QuestChapterCollection", "chapters": [{
             "type": "QuestChapterDefinition", "chapterId": "c1", "quests": [{"type": "QuestDefinition",
-            "questId": "q1", "steps": [)") + c.step + "]}]}]}");
+            "questId": "q1", "steps": [)") +
+                                           c.step + "]}]}]}");
         try {
             ReloadContent().Load<QuestChapterCollection>("story/bad.json");
             ADD_FAILURE() << "loaded";
@@ -173,8 +174,11 @@ TEST_F(QuestDefinitionsTest, FindStepAnswersNoneOutsideTheStepList)
         bool isFound;
     };
     const Case cases[] = {
-        { oneStep.get(), -1, false }, { oneStep.get(), 0, true }, { oneStep.get(), 1, false },
-        { noSteps.get(), 0, false },  { noSteps.get(), -1, false },
+        { oneStep.get(), -1, false },
+        { oneStep.get(), 0, true },
+        { oneStep.get(), 1, false },
+        { noSteps.get(), 0, false },
+        { noSteps.get(), -1, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quest->questId + " " + std::to_string(c.stepId));
@@ -194,9 +198,12 @@ TEST_F(QuestDefinitionsTest, APortraitOfAMissingMoodFallsBackToTheFirstPortrait)
         const char* expected;
     };
     const Case cases[] = {
-        { &tobin, "sad", false, "sad.png" },       { &tobin, "sad", true, "sad-gray.png" },
-        { &tobin, "angry", false, "happy.png" },   { &tobin, "angry", true, "happy-gray.png" },
-        { &tobin, "", false, "happy.png" },        { &nobody, "happy", false, "" },
+        { &tobin, "sad", false, "sad.png" },
+        { &tobin, "sad", true, "sad-gray.png" },
+        { &tobin, "angry", false, "happy.png" },
+        { &tobin, "angry", true, "happy-gray.png" },
+        { &tobin, "", false, "happy.png" },
+        { &nobody, "happy", false, "" },
         { &nobody, "happy", true, "" },
     };
     for (const Case& c : cases) {

@@ -4,10 +4,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/Prefab.h"
 #include "engine/ui/Image.h"
-#include "game/character/components/CharacterComponent.h"
-#include "game/character/managers/CharacterManager.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/screens/ScreenManager.h"
+#include "game/character/components/CharacterComponent.h"
+#include "game/character/managers/CharacterManager.h"
 #include "game/quest_system/data_objects/steps/QuestStepBackground.h"
 #include "game/quest_system/data_objects/steps/QuestStepDelay.h"
 #include "game/quest_system/data_objects/steps/QuestStepFade.h"
@@ -47,7 +47,6 @@ protected:
         const auto* context = manager->GetContext();
         return context ? context->questStepHandler.Get() : nullptr;
     }
-
 };
 
 TEST_F(QuestStepHandlersTest, ADelayOfZeroFinishesOnTheFrameAfterItsStart)

@@ -10,10 +10,10 @@
 namespace {
 
 using namespace Testing::Story;
+using Engine::LogLevel;
 using Modules::Framework::Analytics::Events::ProgressionStatus;
 using Modules::Game::QuestSystem::DataObjects::Steps::QuestStepDelay;
 using Modules::Game::QuestSystem::DataObjects::Steps::QuestStepPlayerCharacterAnimation;
-using Engine::LogLevel;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -292,7 +292,9 @@ TEST_F(QuestManagerTest, QueriesOfTheQuestBook)
         float end;
     };
     const Case cases[] = {
-        { {}, 0.0f, 0.0f }, { { "n1" }, 0.0f, 0.25f }, { { "n1", "h" }, 0.0f, 0.25f },
+        { {}, 0.0f, 0.0f },
+        { { "n1" }, 0.0f, 0.25f },
+        { { "n1", "h" }, 0.0f, 0.25f },
         { { "n1", "n2", "n3", "n4" }, 0.75f, 1.0f },
     };
     for (const Case& c : cases) {

@@ -136,9 +136,18 @@ TEST_F(QuestStateManagerTest, StoredStatesOfQuestsThatNoLongerExistAreKeptAndWri
 TEST_F(QuestStateManagerTest, StoredTextOfAnyOtherShapeIsWarnedAboutAndTheHeldStatesStay)
 {
     const char* shapes[] = {
-        "", "not json", "[]", "null", "42", R"({"items":{}})", R"({"items":[{"questId":7,"chapterId":7}]})",
-        R"({"items":[{"questId":"q1","chapterId":"c1","unlocked":"yes"}]})", R"({"items":[null]})", R"({"items":[1,2]})",
-        R"({"items":[{"questId":"q1"}]} trailing)", R"({"items":[{"questId":"q1","complete":tru}]})",
+        "",
+        "not json",
+        "[]",
+        "null",
+        "42",
+        R"({"items":{}})",
+        R"({"items":[{"questId":7,"chapterId":7}]})",
+        R"({"items":[{"questId":"q1","chapterId":"c1","unlocked":"yes"}]})",
+        R"({"items":[null]})",
+        R"({"items":[1,2]})",
+        R"({"items":[{"questId":"q1"}]} trailing)",
+        R"({"items":[{"questId":"q1","complete":tru}]})",
     };
     quests->MarkUnlocked("q1", true);
     chapters->MarkUnlocked("c1", true);

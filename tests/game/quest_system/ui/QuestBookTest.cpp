@@ -1,9 +1,9 @@
 #include "support/StoryFixture.h"
 
 #include "engine/ui/Label.h"
+#include "framework/ui/widgets/ProgressBar.h"
 #include "framework/ui/widgets/SubmitButton.h"
 #include "game/quest_system/ui/popups/quest_book/QuestBookPage.h"
-#include "framework/ui/widgets/ProgressBar.h"
 #include "game/quest_system/ui/popups/quest_book/QuestBookPageItem.h"
 #include "game/quest_system/ui/popups/quest_book/QuestChapterPage.h"
 

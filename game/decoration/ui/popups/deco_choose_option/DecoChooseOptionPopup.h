@@ -45,8 +45,8 @@ public:
 
     Engine::Ref<Manager::DecorationManager> decorationManager; // looked up on the first frame
     Engine::Ref<Components::DecorationAsset> decorationAsset;
-    int selectedVariantId = 0; // the last variant picked here
-    int backupVariantId = 0;   // the decoration's variant when the popup opened
+    int selectedVariantId = 0;                            // the last variant picked here
+    int backupVariantId = 0;                              // the decoration's variant when the popup opened
     std::vector<Engine::Ref<DecoChooseOptionSlot>> slots; // in variant order
 
     // Arguments of another type leave the popup without a decoration (and without slots).

@@ -15,10 +15,10 @@ namespace Modules::Game::DecorationSystem::UI::Popups::DecoChooseOption {
 class DecoChooseOptionPopupArgs : public ::Framework::UI::Popups::PopupArgs {
 public:
     Engine::Ref<Components::DecorationAsset> decorationAsset;
-    std::function<void()> onSubmit;         // the player confirmed the look shown
-    std::function<void()> onCancel;         // the player went back to the look of the opening
-    std::function<void(int)> onSelect;      // the player tapped the slot of this variant
-    bool hideCancelButton = false;          // the player must confirm a choice
+    std::function<void()> onSubmit;    // the player confirmed the look shown
+    std::function<void()> onCancel;    // the player went back to the look of the opening
+    std::function<void(int)> onSelect; // the player tapped the slot of this variant
+    bool hideCancelButton = false;     // the player must confirm a choice
 };
 
 } // namespace Modules::Game::DecorationSystem::UI::Popups::DecoChooseOption

@@ -17,7 +17,7 @@ namespace Modules::Game::DecorationSystem::UI::Popups::DecoChooseOption {
 //   {"type": "DecoChooseOptionSlot", "imageSelected": "@frame", "imageThumbnail": "@thumbnail"}
 class DecoChooseOptionSlot : public Engine::Component {
 public:
-    Engine::Ref<Engine::Image> imageSelected;  // may be absent
+    Engine::Ref<Engine::Image> imageSelected; // may be absent
     Engine::Ref<Engine::Image> imageThumbnail;
     int variantId = 0;
     Engine::Event<int> onClick; // carries variantId

@@ -11,6 +11,7 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "framework/ui/widgets/ProgressBar.h"
 #include "framework/ui/widgets/SubmitButton.h"
+#include "game/GameTextKeys.h"
 #include "game/modes/quest/QuestGameModeArgs.h"
 #include "game/quest_system/data_objects/QuestChapterDefinition.h"
 #include "game/quest_system/data_objects/QuestDefinition.h"
@@ -20,7 +21,6 @@
 #include "game/quest_system/ui/popups/quest_book/QuestBookPageItem.h"
 #include "game/quest_system/ui/popups/quest_book/QuestBookPopup.h"
 #include "game/quest_system/ui/popups/quest_book/QuestChapterPage.h"
-#include "game/GameTextKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +34,8 @@ using Managers::QuestManager;
 namespace {
 
 constexpr float ProgressTolerance = 0.01f;
-constexpr float ProgressMinRate = 0.01f;    // per second
-constexpr float ProgressRunSeconds = 2.0f;  // from empty to the chapter's share
+constexpr float ProgressMinRate = 0.01f;   // per second
+constexpr float ProgressRunSeconds = 2.0f; // from empty to the chapter's share
 constexpr float ProgressTickSeconds = 0.05f;
 
 // A clone of the page's template as a child of `parent`, at its place and at full size.

@@ -35,7 +35,7 @@ public:
     Engine::Ref<Engine::Label> emptyText;
     Engine::Ref<Engine::SceneObject> container; // parent of the items and separators (a layout group)
     std::shared_ptr<const Engine::Prefab> separatorPrefab;
-    std::shared_ptr<const Engine::Prefab> pageItemPrefab; // carries a QuestBookPageItem
+    std::shared_ptr<const Engine::Prefab> pageItemPrefab;                        // carries a QuestBookPageItem
     const DataObjects::QuestChapterDefinition* questChapterDefinition = nullptr; // set by the book
 
     static void Reflect(Engine::TypeBuilder<QuestBookPage>& type);

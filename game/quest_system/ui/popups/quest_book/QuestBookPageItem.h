@@ -39,7 +39,7 @@ public:
     Engine::Ref<Framework::UI::Widgets::SubmitButton::SubmitButton> button;
     Engine::Ref<Engine::Label> title;
     const DataObjects::QuestDefinition* questDefinition = nullptr; // set by the page
-    bool didClick = false; // the quest was started from this item
+    bool didClick = false;                                         // the quest was started from this item
 
     // Starts the quest (closing the book) when the balance covers its price; otherwise shows the
     // insufficient-dream-points popup over the book. A quest is started once, however often the
@@ -55,7 +55,6 @@ protected:
     void OnStart() override;
 
 private:
-
     Engine::Ref<Framework::Currency::Managers::CurrencyManager> currencyManager;
     Engine::Ref<Framework::Localization::LocalizationManager> localzationManager;
     Engine::Ref<::Framework::UI::Popups::PopupManager> popupManager;

@@ -34,8 +34,8 @@ class QuestBookPopup : public ::Framework::UI::Popups::PopupBehaviour {
 public:
     Engine::Ref<Engine::SceneObject> wrapperLeft;
     Engine::Ref<Engine::SceneObject> wrapperRight;
-    std::shared_ptr<const Engine::Prefab> prefabPageChapter; // carries a QuestChapterPage
-    std::shared_ptr<const Engine::Prefab> prefabPageItems;   // carries a QuestBookPage
+    std::shared_ptr<const Engine::Prefab> prefabPageChapter;                     // carries a QuestChapterPage
+    std::shared_ptr<const Engine::Prefab> prefabPageItems;                       // carries a QuestBookPage
     const DataObjects::QuestChapterDefinition* questChapterDefinition = nullptr; // taken on the first frame
 
     static void Reflect(Engine::TypeBuilder<QuestBookPopup>& type);

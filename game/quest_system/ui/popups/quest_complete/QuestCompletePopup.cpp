@@ -20,9 +20,9 @@
 namespace Modules::Game::QuestSystem::UI::Popups::QuestComplete {
 namespace {
 
-constexpr float Tick = 0.05f;            // seconds between two steps of the bar
-constexpr float Closeness = 0.001f;      // the bar counts as arrived this close to its target
-constexpr float SlowestRate = 0.01f;     // progress per second, so an empty chapter still ends
+constexpr float Tick = 0.05f;        // seconds between two steps of the bar
+constexpr float Closeness = 0.001f;  // the bar counts as arrived this close to its target
+constexpr float SlowestRate = 0.01f; // progress per second, so an empty chapter still ends
 
 } // namespace
 

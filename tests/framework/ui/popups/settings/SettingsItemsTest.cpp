@@ -35,11 +35,7 @@ protected:
         settings = &GetScene().CreateObject("settings").AddComponent<SettingsManager>();
         auto catalogue = std::make_shared<LocalizationCatalogue>();
         for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
-                 { "settings_sound", "Sound" },      { "settings_on", "On" },
-                 { "settings_off", "Off" },          { "language_de", "Deutsch" },
-                 { "language_en", "English" },       { "settings_change", "Change" },
-                 { "url_privacy", "https://lanternbrook.example/en/privacy" },
-                 { "settings_read", "Read" } })
+                 { "settings_sound", "Sound" }, { "settings_on", "On" }, { "settings_off", "Off" }, { "language_de", "Deutsch" }, { "language_en", "English" }, { "settings_change", "Change" }, { "url_privacy", "https://lanternbrook.example/en/privacy" }, { "settings_read", "Read" } })
             catalogue->Add({ key, value });
         auto collection = std::make_shared<LocalizationCollection>();
         collection->catalogues = { catalogue };

@@ -51,8 +51,7 @@ protected:
 
 TEST_F(LoadingScreenTest, ThePercentageIsTheProgressRoundedToAWholeNumber)
 {
-    const std::pair<float, const char*> cases[] = { { 0.0f, "0%" },   { 0.456f, "46%" }, { 0.004f, "0%" },
-                                                    { 0.006f, "1%" }, { 0.9f, "90%" },   { 1.0f, "100%" } };
+    const std::pair<float, const char*> cases[] = { { 0.0f, "0%" }, { 0.456f, "46%" }, { 0.004f, "0%" }, { 0.006f, "1%" }, { 0.9f, "90%" }, { 1.0f, "100%" } };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(LoadingScreen::FormatPercent(value), text) << value;
 }
