@@ -12,71 +12,7 @@ save="$work/save/save.db"
 # lantern, with the world's steps as they were first written), so the shipped story's length does
 # not change what this test taps through; the second chapter keeps only its intro's first line.
 cp -r "$2/content" "$work/content"
-cat > "$work/content/story/chapter1.json" <<'CHAPTER'
-{
-  "type": "QuestChapterDefinition",
-  "chapterId": "chapter1",
-  "title": "chapter1_title",
-  "subTitle": "chapter1_subtitle",
-  "slug": "chapter1_slug",
-  "thumbnail": "emoji:🏮?size=160",
-  "quests": [
-    {
-      "type": "QuestDefinition", "questId": "c1_intro", "title": "c1_intro_title", "slug": "c1_intro_slug",
-      "questType": "Hidden",
-      "steps": [
-        { "type": "QuestStepFade", "locaKey": "c1_intro_fade", "duration": 3, "fadeDuration": 1.5, "alphaStart": 0, "alphaEnd": 1, "hideWhenFinished": false },
-        { "type": "QuestStepFade", "locaKey": "c1_intro_fade", "duration": 1.5, "fadeDuration": 1.5, "alphaStart": 1, "alphaEnd": 0 },
-        { "type": "QuestStepMoveCamera", "targetId": "Well", "teleport": false },
-        { "type": "QuestStepMoveCharacter", "characterId": "tobin", "targetId": "well" },
-        { "type": "QuestStepBubble", "characterId": "tobin", "locaKey": "c1_intro_bubble", "duration": 3 },
-        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "surprised",
-          "characterRight": "story/characters/tobin.json", "characterRightMood": "thinking", "speaker": "SpeakerLeft", "locaKey": "c1_intro_1" },
-        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "sad",
-          "characterRight": "story/characters/tobin.json", "characterRightMood": "angry", "speaker": "SpeakerRight", "locaKey": "c1_intro_2" },
-        { "type": "QuestStepDelay", "delay": 0.5 },
-        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
-          "characterRight": "story/characters/tobin.json", "characterRightMood": "happy", "speaker": "SpeakerLeft", "locaKey": "c1_intro_3" }
-      ]
-    },
-    {
-      "type": "QuestDefinition", "questId": "c1_rubble", "title": "c1_rubble_title", "slug": "c1_rubble_slug",
-      "thumbnail": "emoji:🪨?size=128", "costs": { "currencyId": 2, "amount": 10 },
-      "steps": [
-        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "thinking",
-          "characterRight": "story/characters/pip.json", "characterRightMood": "happy", "speaker": "SpeakerRight", "locaKey": "c1_rubble_1" },
-        { "type": "QuestStepMoveCamera", "targetId": "RubblePile 1", "teleport": true },
-        { "type": "QuestStepMoveCharacter", "characterId": "pip", "targetId": "courtyard" },
-        { "type": "QuestStepBubble", "characterId": "pip", "locaKey": "c1_rubble_bubble", "duration": 2, "waitUntilBubbleDisappears": true },
-        { "type": "QuestStepRemoveObject", "targetId": "RubblePile 1" },
-        { "type": "QuestStepRemoveObject", "targetId": "RubblePile 2" },
-        { "type": "QuestStepPlaceObject", "targetId": "Waypoint_courtyard", "objectPrefab": "decorations/templates/FlowerBed.prefab.json",
-          "objectName": "CourtyardFlowers", "decorationId": "courtyard_flowers", "variantId": 1 },
-        { "type": "QuestStepMoveCamera", "targetId": "Well", "teleport": false },
-        { "type": "QuestStepDelay", "delay": 1 },
-        { "type": "QuestStepReplaceVariant", "targetId": "Well", "targetVariantId": 1 },
-        { "type": "QuestStepMoveCamera", "targetId": "Bench", "teleport": false },
-        { "type": "QuestStepDelay", "delay": 1 },
-        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
-          "characterRight": "story/characters/pip.json", "characterRightMood": "surprised", "speaker": "SpeakerLeft", "locaKey": "c1_rubble_2" },
-        { "type": "QuestStepChooseOption", "targetName": "Bench" }
-      ]
-    },
-    {
-      "type": "QuestDefinition", "questId": "c1_lantern", "title": "c1_lantern_title", "slug": "c1_lantern_slug",
-      "thumbnail": "emoji:🏮?size=128", "costs": { "currencyId": 2, "amount": 10 },
-      "questUnlockCondition": "UnlockOnComplete", "unlockOnComplete": ["c1_rubble"],
-      "steps": [
-        { "type": "QuestStepBackground", "background": "shape:gradient?w=16&h=720&from=#343A6B&to=#1E2240&dir=v" },
-        { "type": "QuestStepStory", "characterLeft": "story/characters/mira.json", "characterLeftMood": "happy",
-          "characterRight": "story/characters/tobin.json", "characterRightMood": "surprised", "speaker": "SpeakerRight", "locaKey": "c1_lantern_1" },
-        { "type": "QuestStepBackground" },
-        { "type": "QuestStepUnlockRoom", "roomId": "garden" }
-      ]
-    }
-  ]
-}
-CHAPTER
+cp "$(dirname "$0")/story_fixture/chapter1.json" "$work/content/story/chapter1.json"
 python3 - "$work/content/story" <<'TRIM'
 import json, sys
 folder = sys.argv[1]
